@@ -1,0 +1,65 @@
+#include <cmath>
+#include <limits>
+
+#include "calc/RoundTo.h"
+#include "calc/SectionCalculator.h"
+#include "model/Project.h"
+
+namespace {
+
+// Truncation toward zero of a quotient that a tiny spacing can push past the int range; the margin
+// keeps the count's + 2 in range too.
+int TruncToInt(double v)
+{
+    constexpr int lo = std::numeric_limits<int>::min() + 2;
+    constexpr int hi = std::numeric_limits<int>::max() - 2;
+    if (std::isnan(v)) return 0;
+    if (v <= lo) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
+// Bars at spacing s over e: a whole quotient k gives k + 1 bars, otherwise k + 2.
+int BarCount(int e, double s)
+{
+    const double q = e / s;
+    const int k = TruncToInt(q);
+    return q == k ? k + 1 : k + 2;
+}
+
+}  // namespace
+
+void SectionCalculator::ComputeCageQuantities(const Project& p, Section& s)
+{
+    if (s.longitudinalOk != 1 || s.transverseOk != 1) return;
+    const ProjectSettings& st = p.settings;
+    const auto& w = p.tables.barUnitWeights;
+    const double ab = st.bottomAxisDistance;
+    const double at = st.topAxisDistance;
+    const int n = s.flatCageCount;
+    const int lc = s.cageLength;
+
+    s.verticalBarLength = (s.height - ab - at + 4) * 10;
+    s.bottomTransverseLength = (s.width - at - at + 4) * 10;
+    s.topTransverseLength = s.bottomTransverseLength;
+
+    const int e = lc - s.freeEndY - s.freeEndX;
+    s.verticalBarCount = BarCount(e, s.verticalBarSpacing);
+    s.bottomTransverseCount = BarCount(e, s.bottomTransverseSpacing);
+    s.topTransverseCount = BarCount(e, s.topTransverseSpacing);
+
+    // The mass of one bar is rounded before it is multiplied by the number of bars.
+    double weight = RoundTo(lc / 1000.0 * w[s.bottomBarIndex], 2) * n;
+    weight += RoundTo(lc / 1000.0 * w[s.topBarIndex], 2) * n;
+    weight += RoundTo(s.verticalBarLength / 1000 * w[s.verticalBarIndex], 2) * s.verticalBarCount * n;
+    weight += RoundTo(s.bottomTransverseLength / 1000 * w[s.bottomTransverseIndex], 2) * s.bottomTransverseCount;
+    weight += RoundTo(s.topTransverseLength / 1000 * w[s.topTransverseIndex], 2) * s.topTransverseCount;
+    s.cageWeight = weight;
+}
+
+void SectionCalculator::Calculate(Project& p, Section& s)
+{
+    CalculateLongitudinal(p, s);
+    CalculateTransverse(p, s);
+    ComputeCageQuantities(p, s);
+}

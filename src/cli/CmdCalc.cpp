@@ -1,0 +1,200 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calc/SectionCalculator.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "cli/JsonWriter.h"
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+
+namespace {
+
+void WriteSettings(JsonWriter& j, const ProjectSettings& s)
+{
+    j.BeginObject("settings");
+    j.String("orderNumber", s.orderNumber);
+    j.Int("concreteClass", s.concreteClass);
+    j.Real("gammaB", s.gammaB);
+    j.Real("pileSide", s.pileSide);
+    j.Real("bottomAxisDistance", s.bottomAxisDistance);
+    j.Real("topAxisDistance", s.topAxisDistance);
+    j.Real("beddingOverhang", s.beddingOverhang);
+    j.Real("beddingThickness", s.beddingThickness);
+    j.Real("bottomTransverseMinSpacing", s.bottomTransverseMinSpacing);
+    j.Real("bottomTransverseMaxSpacing", s.bottomTransverseMaxSpacing);
+    j.Real("topTransverseSpacing", s.topTransverseSpacing);
+    j.Int("minBarIndex", s.minBarIndex);
+    j.Real("verticalMinSpacing", s.verticalMinSpacing);
+    j.Real("verticalMaxSpacing", s.verticalMaxSpacing);
+    j.Int("beddingMaterial", s.beddingMaterial);
+    j.Int("drawingScale", s.drawingScale);
+    j.EndObject();
+}
+
+void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
+{
+    j.BeginObject();
+    j.Int("number", s.number);
+    j.Int("singleSpan", s.singleSpan);
+    j.Int("width", s.width);
+    j.Int("height", s.height);
+    j.Int("masonryThickness", s.masonryThickness);
+    j.Real("pileSpacing", s.pileSpacing);
+    j.Int("flatCageCount", s.flatCageCount);
+    j.Int("cageLength", s.cageLength);
+    j.Int("freeEndX", s.freeEndX);
+    j.Int("freeEndY", s.freeEndY);
+    j.Int("spatialCageMark", s.spatialCageMark);
+    j.Int("spatialCageCount", s.spatialCageCount);
+    j.Real("wallLoad", s.wallLoad);
+    j.Real("pileLoad", s.pileLoad);
+    j.Real("masonryModulus", s.masonryModulus);
+    j.Real("openingDistance", s.openingDistance);
+    j.Int("staggeredPiles", s.staggeredPiles);
+    j.Int("pileRows", s.pileRows);
+    j.Real("cageWeight", s.cageWeight);
+    j.Int("crossSectionNo", s.crossSectionNo);
+    j.Int("bottomBarDiameter", s.bottomBarDiameter);
+    j.Int("bottomBarIndex", s.bottomBarIndex);
+    j.Int("topBarDiameter", s.topBarDiameter);
+    j.Int("topBarIndex", s.topBarIndex);
+    j.Int("verticalBarDiameter", s.verticalBarDiameter);
+    j.Int("verticalBarIndex", s.verticalBarIndex);
+    j.Int("bottomTransverseDiameter", s.bottomTransverseDiameter);
+    j.Int("bottomTransverseIndex", s.bottomTransverseIndex);
+    j.Int("bottomTransverseCalculated", s.bottomTransverseCalculated);
+    j.Int("topTransverseDiameter", s.topTransverseDiameter);
+    j.Int("topTransverseIndex", s.topTransverseIndex);
+    j.Real("verticalBarSpacing", s.verticalBarSpacing);
+    j.Real("bottomTransverseSpacing", s.bottomTransverseSpacing);
+    j.Real("topTransverseSpacing", s.topTransverseSpacing);
+    j.Real("verticalBarLength", s.verticalBarLength);
+    j.Real("bottomTransverseLength", s.bottomTransverseLength);
+    j.Real("topTransverseLength", s.topTransverseLength);
+    j.Int("verticalBarCount", s.verticalBarCount);
+    j.Int("bottomTransverseCount", s.bottomTransverseCount);
+    j.Int("topTransverseCount", s.topTransverseCount);
+    j.String("longitudinalMessage", s.longitudinalMessage);
+    j.String("transverseMessage", s.transverseMessage);
+    j.Int("longitudinalOk", s.longitudinalOk);
+    j.Int("transverseOk", s.transverseOk);
+    j.BeginObject("scheme");
+    j.Int("loadCase", v.loadCase);
+    j.Real("a", v.a);
+    j.Real("inertia", v.inertia);
+    j.Real("clearSpan", v.clearSpan);
+    j.Real("designSpan", v.designSpan);
+    j.Real("supportMoment", v.supportMoment);
+    j.Real("spanMoment", v.spanMoment);
+    j.Real("shear", v.shear);
+    j.EndObject();
+    j.EndObject();
+}
+
+int PrintJson(Project& p)
+{
+    JsonWriter j;
+    j.BeginObject();
+    WriteSettings(j, p.settings);
+    j.BeginObject("materials");
+    j.Real("eb", p.tables.eb);
+    j.Real("rb", p.tables.rb);
+    j.Real("rbSer", p.tables.rbSer);
+    j.Real("rbt", p.tables.rbt);
+    j.Real("rbtSer", p.tables.rbtSer);
+    j.EndObject();
+    j.BeginArray("sections");
+    for (const auto& s : p.Sections()) {
+        // The scheme values belong to the section calculated last: calculate a copy to get its own.
+        Section copy = *s;
+        SectionCalculator::CalculateLongitudinal(p, copy);
+        WriteSection(j, *s, p.scheme);
+    }
+    j.EndArray();
+    j.EndObject();
+    std::fputs(j.Text().c_str(), stdout);
+    std::fputc('\n', stdout);
+    return kExitOk;
+}
+
+// Display width of a UTF-8 text: one column per code point.
+size_t Columns(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+int PrintTable(const Project& p)
+{
+    const std::vector<std::string> head{"№", "Схема", "Шир.", "Выс.", "Кладка", "L0, см", "Сваи", "Ряды",
+                                        "Карк.", "Длина", "X", "Y", "Марка", "Кол.", "N, кН",
+                                        "q, кН/м", "Проем", "E, МПа", "Статус"};
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& sp : p.Sections()) {
+        const Section& s = *sp;
+        rows.push_back({fmt::Unsigned(s.number), s.singleSpan ? "однопрол." : "многопрол.",
+                        fmt::Unsigned(s.width), fmt::Unsigned(s.height), fmt::Unsigned(s.masonryThickness),
+                        fmt::Fixed(s.pileSpacing, 1), s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
+                        fmt::Unsigned(s.pileRows), fmt::Unsigned(s.flatCageCount), fmt::Unsigned(s.cageLength),
+                        fmt::Unsigned(s.freeEndX), fmt::Unsigned(s.freeEndY), fmt::Unsigned(s.spatialCageMark),
+                        fmt::Unsigned(s.spatialCageCount), fmt::Fixed(s.pileLoad, 1), fmt::Fixed(s.wallLoad, 1),
+                        fmt::Fixed(s.openingDistance, 1), fmt::Fixed(s.masonryModulus, 1),
+                        s.IsDone() ? "Выполнен" : "Ошибка"});
+    }
+    std::vector<size_t> width(head.size());
+    for (size_t c = 0; c < head.size(); ++c) {
+        width[c] = Columns(head[c]);
+        for (const auto& r : rows) width[c] = std::max(width[c], Columns(r[c]));
+    }
+    auto line = [&](const std::vector<std::string>& cells) {
+        std::string out;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const std::string pad(width[c] - Columns(cells[c]), ' ');
+            // Numbers right-aligned as in the window's table, the first and the text columns left.
+            const bool left = c == 0 || c == 1 || c == 6 || c == 18;
+            out += left ? cells[c] + pad : pad + cells[c];
+            out += c + 1 < cells.size() ? "  " : "";
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        std::puts(out.c_str());
+    };
+    std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", p.settings.orderNumber.c_str(),
+                p.tables.classNames[static_cast<size_t>(p.settings.concreteClass)],
+                fmt::General(p.settings.pileSide, 15).c_str());
+    line(head);
+    for (const auto& r : rows) line(r);
+    std::printf("Количество сечений %d   Ошибок %d\n", static_cast<int>(p.Sections().size()), p.ErrorCount());
+    int row = 0;
+    for (const auto& sp : p.Sections()) {
+        ++row;
+        if (sp->IsDone()) continue;
+        std::printf("\nСтрока %d, сечение %s:\n", row, fmt::Unsigned(sp->number).c_str());
+        if (!sp->longitudinalMessage.empty()) std::printf("%s\n", sp->longitudinalMessage.c_str());
+        if (!sp->transverseMessage.empty()) std::printf("%s\n", sp->transverseMessage.c_str());
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunCalc(int argc, char** argv, int first)
+{
+    auto args = ParseArgs(argc, argv, first, {});
+    if (!args || args->positional.size() != 1) {
+        PrintError("usage: dunmalet-cli calc FILE.dml [--json]");
+        return kExitUsage;
+    }
+    for (const auto& f : args->flags) {
+        if (f != "--json") {
+            PrintError("unknown option: " + f);
+            return kExitUsage;
+        }
+    }
+    Project project;
+    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    return args->Flag("--json") ? PrintJson(project) : PrintTable(project);
+}

@@ -1,0 +1,23 @@
+#include <cstdio>
+
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "model/Project.h"
+#include "model/ResultReport.h"
+
+int RunReport(int argc, char** argv, int first)
+{
+    auto args = ParseArgs(argc, argv, first, {"--row"});
+    if (!args || args->positional.size() != 1 || !args->flags.empty()) {
+        PrintError("usage: dunmalet-cli report FILE.dml --row K");
+        return kExitUsage;
+    }
+    Project project;
+    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    auto row = RowArgument(project, *args);
+    if (!row) return kExitUsage;
+    const std::string text = BuildResultReport(*project.SectionAt(*row)).PlainText();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (text.empty() || text.back() != '\n') std::fputc('\n', stdout);
+    return kExitOk;
+}

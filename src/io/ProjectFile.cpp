@@ -1,0 +1,198 @@
+#include "io/ProjectFile.h"
+
+#include <sys/stat.h>
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+#include "calc/SectionCalculator.h"
+#include "io/AtomicFile.h"
+#include "model/Cp1251.h"
+#include "model/InputRanges.h"
+#include "model/Project.h"
+
+namespace {
+
+constexpr size_t kHeaderFixed = 123;  // header length without the order number text
+constexpr char kMagic[] = "dml1.0b";
+
+void PutInt(std::string& out, int v)
+{
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+void PutReal(std::string& out, double v)
+{
+    const auto u = std::bit_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+// Reads little-endian values from a buffer whose bounds the caller has checked.
+class Reader {
+public:
+    explicit Reader(const std::uint8_t* p) : p_(p) {}
+    int Int()
+    {
+        std::uint32_t u = 0;
+        for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
+        p_ += 4;
+        return static_cast<int>(u);
+    }
+    double Real()
+    {
+        std::uint64_t u = 0;
+        for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(p_[i]) << (8 * i);
+        p_ += 8;
+        return std::bit_cast<double>(u);
+    }
+
+private:
+    const std::uint8_t* p_;
+};
+
+}  // namespace
+
+std::string SerializeProject(const Project& project)
+{
+    const ProjectSettings& s = project.settings;
+    const std::string order = cp1251::FromUtf8(s.orderNumber);
+    std::string out;
+    out.reserve(kHeaderFixed + order.size() + project.Sections().size() * kSectionRecordSize);
+    out.append(project.fileMagic.data(), project.fileMagic.size());
+    PutInt(out, static_cast<int>(project.Sections().size()));
+    PutInt(out, static_cast<int>(order.size()));
+    out += order;
+    out += '\0';
+    PutInt(out, s.concreteClass);
+    PutReal(out, s.gammaB);
+    PutReal(out, s.pileSide);
+    PutReal(out, s.bottomAxisDistance);
+    PutReal(out, s.topAxisDistance);
+    PutReal(out, s.beddingOverhang);
+    PutReal(out, s.beddingThickness);
+    PutReal(out, s.bottomTransverseMinSpacing);
+    PutReal(out, s.bottomTransverseMaxSpacing);
+    PutReal(out, s.topTransverseSpacing);
+    PutReal(out, s.verticalMinSpacing);
+    PutReal(out, s.verticalMaxSpacing);
+    // The three integer settings follow the reals.
+    PutInt(out, s.minBarIndex);
+    PutInt(out, s.beddingMaterial);
+    PutInt(out, s.drawingScale);
+    for (const auto& sp : project.Sections()) {
+        const Section& c = *sp;
+        PutInt(out, c.number);
+        PutInt(out, c.singleSpan);
+        PutInt(out, c.width);
+        PutInt(out, c.height);
+        PutInt(out, c.masonryThickness);
+        PutReal(out, c.pileSpacing);
+        PutInt(out, c.flatCageCount);
+        PutInt(out, c.cageLength);
+        PutInt(out, c.freeEndX);
+        PutInt(out, c.freeEndY);
+        PutInt(out, c.spatialCageMark);
+        PutInt(out, c.spatialCageCount);
+        PutReal(out, c.wallLoad);
+        PutReal(out, c.pileLoad);
+        PutReal(out, c.masonryModulus);
+        PutReal(out, c.openingDistance);
+        PutInt(out, c.staggeredPiles);
+        PutInt(out, c.pileRows);
+    }
+    return out;
+}
+
+std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size)
+{
+    // The magic is the text up to the first zero byte; bytes 8 and 9 are not examined.
+    if (size < 18 || std::memcmp(data, kMagic, 8) != 0) return std::nullopt;
+    Reader head(data + 10);
+    const int count = head.Int();
+    const int textLength = head.Int();
+    if (count < 0 || textLength < 0) return std::nullopt;
+    const std::uint64_t headerSize = kHeaderFixed + static_cast<std::uint64_t>(textLength);
+    const std::uint64_t needed = headerSize + static_cast<std::uint64_t>(count) * kSectionRecordSize;
+    if (needed > size) return std::nullopt;
+
+    ProjectFileContent content;
+    ProjectSettings& s = content.settings;
+    const auto* text = reinterpret_cast<const char*>(data + 18);
+    const size_t len = strnlen(text, static_cast<size_t>(textLength));
+    s.orderNumber = cp1251::ToUtf8(std::string_view(text, len));
+
+    Reader r(data + 19 + textLength);
+    s.concreteClass = r.Int();
+    s.gammaB = r.Real();
+    s.pileSide = r.Real();
+    s.bottomAxisDistance = r.Real();
+    s.topAxisDistance = r.Real();
+    s.beddingOverhang = r.Real();
+    s.beddingThickness = r.Real();
+    s.bottomTransverseMinSpacing = r.Real();
+    s.bottomTransverseMaxSpacing = r.Real();
+    s.topTransverseSpacing = r.Real();
+    s.verticalMinSpacing = r.Real();
+    s.verticalMaxSpacing = r.Real();
+    s.minBarIndex = r.Int();
+    s.beddingMaterial = r.Int();
+    s.drawingScale = r.Int();
+    if (!ranges::SettingsValid(s)) return std::nullopt;
+
+    content.sections.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        Reader rec(data + headerSize + static_cast<std::uint64_t>(k) * kSectionRecordSize);
+        auto c = std::make_unique<Section>();
+        c->number = rec.Int();
+        c->singleSpan = rec.Int();
+        c->width = rec.Int();
+        c->height = rec.Int();
+        c->masonryThickness = rec.Int();
+        c->pileSpacing = rec.Real();
+        c->flatCageCount = rec.Int();
+        c->cageLength = rec.Int();
+        c->freeEndX = rec.Int();
+        c->freeEndY = rec.Int();
+        c->spatialCageMark = rec.Int();
+        c->spatialCageCount = rec.Int();
+        c->wallLoad = rec.Real();
+        c->pileLoad = rec.Real();
+        c->masonryModulus = rec.Real();
+        c->openingDistance = rec.Real();
+        c->staggeredPiles = rec.Int();
+        c->pileRows = rec.Int();
+        if (!ranges::StoredSectionValid(*c)) return std::nullopt;
+        content.sections.push_back(std::move(c));
+    }
+    return content;
+}
+
+SaveOutcome SaveProjectToPath(Project& project, const std::string& path)
+{
+    if (project.Sections().empty()) return SaveOutcome::NothingToSave;
+    project.Recount();
+    if (!WriteFileAtomically(path, SerializeProject(project))) return SaveOutcome::CannotCreate;
+    project.fileName = FileNamePart(path);
+    return SaveOutcome::Written;
+}
+
+OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return OpenOutcome::CannotOpen;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return OpenOutcome::CannotOpen;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return OpenOutcome::CannotOpen;
+    auto content = ParseProject(bytes.data(), bytes.size());
+    if (!content) return OpenOutcome::WrongFormat;
+
+    project.settings = std::move(content->settings);
+    project.ComputeMaterialValues();
+    for (auto& s : content->sections) SectionCalculator::Calculate(project, *s);
+    project.ReplaceSections(std::move(content->sections));
+    project.fileName = FileNamePart(path);
+    return OpenOutcome::Read;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ProjectSettings.h"
+#include "model/Section.h"
+
+class Project;
+
+// The project file (.dml): a little-endian header with the settings, then one 92-byte record of
+// inputs per section. Results are not stored; reading calculates every section again.
+enum class SaveOutcome { NothingToSave, Cancelled, CannotCreate, Written };
+enum class OpenOutcome { Cancelled, CannotOpen, WrongFormat, Read };
+
+constexpr int kSectionRecordSize = 92;
+
+// The bytes of the file for a project, settings and sections in list order.
+std::string SerializeProject(const Project& project);
+
+// What a file holds, once it has passed every check.
+struct ProjectFileContent {
+    ProjectSettings settings;
+    std::vector<std::unique_ptr<Section>> sections;  // inputs only, results zero
+};
+// Empty when the bytes are not a project the program could have written: wrong magic, short header,
+// a count below 0 or beyond the data, or a value outside what the dialogs accept.
+std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size);
+
+// Writes the project atomically; on success fileName becomes the name of the file. A project without
+// sections is NothingToSave.
+SaveOutcome SaveProjectToPath(Project& project, const std::string& path);
+// Reads and checks the whole file first; only a valid file replaces the settings and sections, after
+// which the material values and every section are calculated. A failure leaves the project as it was.
+OpenOutcome OpenProjectFromPath(Project& project, const std::string& path);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The files the program writes and reads keep text in Windows-1251; the program keeps UTF-8.
+namespace cp1251 {
+
+// A character Windows-1251 lacks becomes '?'; malformed UTF-8 bytes become '?' one by one.
+std::string FromUtf8(std::string_view utf8);
+// Appends the Windows-1251 form of utf8 to out.
+void AppendFromUtf8(std::string& out, std::string_view utf8);
+// The one byte that Windows-1251 has undefined (0x98) becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes);
+
+}  // namespace cp1251

@@ -1,0 +1,34 @@
+#include "model/ResultReport.h"
+
+#include "model/NumberFormat.h"
+#include "model/Section.h"
+
+ResultReport BuildResultReport(const Section& s)
+{
+    ResultReport r;
+    r.lead = "\t\t\t";
+    r.heading = "Сечение №\t" + fmt::Unsigned(s.number) + "\n";
+    std::string& b = r.body;
+    if (!s.IsDone()) {
+        b = "\nОшибки в расчете:\n\n" + s.longitudinalMessage + "\n" + s.transverseMessage;
+        return r;
+    }
+    const char* const count = "\nКоличество стержней\t\t\t\t\tшт\t";
+    const char* const step = "\nШаг стержней\t\t\t\t\t\tмм\t";
+    b += "\nМарка каркаса\t\t" + fmt::Unsigned(s.spatialCageMark) + "\n\n";
+    b += "Диаметр верхней продольной арматуры\t\t\tмм\t" + fmt::Unsigned(s.topBarDiameter) + "  A-III (A400)";
+    b += count + fmt::Unsigned(s.flatCageCount) + "\n\n";
+    b += "Диаметр нижней продольной арматуры\t\t\tмм\t" + fmt::Unsigned(s.bottomBarDiameter) + "  A-III (A400)";
+    b += count + fmt::Unsigned(s.flatCageCount) + "\n\n";
+    b += "Диаметр поперечных стержней на продольных каркасах\tмм\t" + fmt::Unsigned(s.verticalBarDiameter) +
+         "  A-I (A240)";
+    b += step + fmt::FixedLeft(s.verticalBarSpacing, 4, 0) + "\n\n";
+    b += "Диаметр верхних поперечных стержней\t\t\tмм\t" + fmt::Unsigned(s.topTransverseDiameter) + "  A-I (A240)";
+    b += step + fmt::FixedLeft(s.topTransverseSpacing, 4, 0) + "\n\n";
+    // The fixed minimum bar is named with its new class first, the calculated one the other way round.
+    b += "Диаметр нижних поперечных стержней\t\t\tмм\t" + fmt::Unsigned(s.bottomTransverseDiameter) +
+         (s.bottomTransverseCalculated == 0 ? "  A240 (A-I)" : "  A-III (A400)");
+    b += step + fmt::FixedLeft(s.bottomTransverseSpacing, 4, 0) + "\n\n";
+    b += "Общий вес объемного каркаса\t\t\t\tкг\t" + fmt::FixedLeft(s.cageWeight, 5, 2) + "\n\n";
+    return r;
+}

@@ -1,0 +1,77 @@
+// Writes the example project: eight grillage sections of a small residential building.
+#include <cstdio>
+
+#include "calc/SectionCalculator.h"
+#include "io/ProjectFile.h"
+#include "model/Project.h"
+
+namespace {
+
+struct Input {
+    int singleSpan, width, height, masonry;
+    double pileSpacing;
+    int flatCages, cageLength, freeX, freeY, mark, count;
+    double wallLoad, pileLoad, modulus, opening;
+    int staggered, rows;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-example OUT.dml\n");
+        return 2;
+    }
+    Project p;
+    p.settings.orderNumber = "24-117 Жилой дом по ул. Садовой";
+    const Input inputs[] = {
+        // single-span over a long span, one pile row: separate load triangles
+        {1, 60, 50, 51, 400, 3, 4450, 25, 25, 1, 4, 90, 200, 2500, 0, 0, 1},
+        // multi-span under an outer wall, one pile row
+        {0, 60, 50, 51, 120, 3, 5950, 25, 25, 2, 6, 110, 250, 2500, 0, 0, 1},
+        // multi-span, two rows of staggered piles
+        {0, 110, 60, 64, 180, 5, 5950, 30, 30, 3, 3, 150, 300, 2200, 0, 1, 2},
+        // multi-span, three rows, overlapping load triangles
+        {0, 160, 70, 64, 400, 7, 11950, 50, 50, 4, 2, 180, 250, 4000, 0, 0, 3},
+        // multi-span with a door opening near the pile
+        {0, 60, 50, 38, 150, 3, 5950, 25, 25, 5, 2, 80, 200, 2000, 20, 0, 1},
+        // uniform load on a short span over soft masonry, single-span
+        {1, 60, 60, 51, 90, 3, 2950, 25, 25, 6, 2, 120, 250, 0, 0, 0, 1},
+        // inner wall, four pile rows, staggered
+        {0, 200, 80, 38, 150, 9, 5950, 40, 40, 7, 1, 250, 400, 2500, 0, 1, 4},
+        // overloaded pile: fails by punching
+        {0, 110, 40, 38, 180, 4, 5950, 25, 25, 8, 1, 120, 600, 2500, 0, 0, 2},
+    };
+    int number = 0;
+    for (const Input& in : inputs) {
+        Section& s = p.AppendSection();
+        s.number = ++number;
+        s.singleSpan = in.singleSpan;
+        s.width = in.width;
+        s.height = in.height;
+        s.masonryThickness = in.masonry;
+        s.pileSpacing = in.pileSpacing;
+        s.flatCageCount = in.flatCages;
+        s.cageLength = in.cageLength;
+        s.freeEndX = in.freeX;
+        s.freeEndY = in.freeY;
+        s.spatialCageMark = in.mark;
+        s.spatialCageCount = in.count;
+        s.wallLoad = in.wallLoad;
+        s.pileLoad = in.pileLoad;
+        s.masonryModulus = in.modulus;
+        s.openingDistance = in.opening;
+        s.staggeredPiles = in.staggered;
+        s.pileRows = in.rows;
+        SectionCalculator::Calculate(p, s);
+        std::printf("%d: case %d, %s %s\n", s.number, p.scheme.loadCase, s.IsDone() ? "done" : "failed",
+                    (s.longitudinalMessage + s.transverseMessage).c_str());
+        p.Recount();
+    }
+    if (SaveProjectToPath(p, argv[1]) != SaveOutcome::Written) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
