@@ -1,0 +1,18 @@
+#pragma once
+
+#include "graphics/PrintServices.h"
+
+class Project;
+
+namespace gfx {
+
+inline constexpr int kSectionsPerSheet = 15;
+
+// Sheets of the table printout: the section count divided by 15, rounded up.
+int SectionTablePageCount(const Project& project);
+
+// The input data and results of all sections, 15 to a sheet, pages From to To of the dialog.
+// The caller has made sure that no section has errors.
+void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink& messages);
+
+}  // namespace gfx

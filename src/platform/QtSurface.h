@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+
+#include "graphics/Surface.h"
+
+class QPainter;
+
+// gfx::Surface on a QPainter that is already active. The painter's own pen, brush and font are
+// replaced by the surface's defaults (black 1-unit pen, white brush, 16-unit "Arial") and put back
+// when the surface is destroyed.
+class QtSurface : public gfx::Surface {
+public:
+    explicit QtSurface(QPainter& painter, const QPalette& palette = QPalette());
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    gfx::Pen SelectPen(const gfx::Pen& pen) override;
+    gfx::Brush SelectBrush(const gfx::Brush& brush) override;
+    gfx::Font SelectFont(const gfx::Font& font) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(const gfx::Rect& r) override;
+    void Polygon(const std::vector<gfx::Point>& points) override;
+    void Ellipse(const gfx::Rect& r) override;
+    void FillRect(const gfx::Rect& r, const gfx::Brush& brush) override;
+
+    void TextOut(int x, int y, std::string_view text) override;
+    void DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align) override;
+    int TextWidth(std::string_view text) override;
+    gfx::Color SetTextColor(gfx::Color c) override;
+    gfx::Color SetBackgroundColor(gfx::Color c) override;
+    gfx::BackgroundMode SetBackgroundMode(gfx::BackgroundMode m) override;
+
+    void FocusRect(const gfx::Rect& r) override;
+    gfx::Color HighlightColor() override;
+    gfx::Color HighlightTextColor() override;
+
+    // The Qt font that stands for a font of the interface: "Arial" is drawn with Liberation Sans,
+    // and the height is the height of the whole character cell, as a classic device font takes it.
+    static QFont ToQFont(const gfx::Font& font, QPaintDevice* device);
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+    void DrawCellBackground(const QRect& cell);
+
+    QPainter& painter_;
+    QPalette palette_;
+    gfx::Pen pen_;
+    gfx::Brush brush_;
+    gfx::Font font_;
+    QFont qfont_;
+    gfx::Color textColor_ = gfx::kBlack;
+    gfx::Color backColor_ = gfx::kWhite;
+    gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
+    QPoint current_;
+    // The painter's own state, restored on destruction.
+    bool saved_ = false;
+};
