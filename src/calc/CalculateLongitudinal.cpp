@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/LoadCaseSelection.h"
 #include "calc/SectionCalculator.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -249,14 +250,9 @@ void SectionCalculator::CalculateLongitudinal(Project& p, Section& s)
     const double L = sv.designSpan;
     const double cs = sv.clearSpan;
 
-    // Step 3: the last test that holds decides.
-    int loadCase = SeparateTriangles;
-    if (cs / 2 >= a && l == 0) loadCase = SeparateTriangles;
-    if (l > a && l > 0) loadCase = SeparateTriangles;
-    if (a >= cs / 2 && a <= cs && l == 0) loadCase = OverlappingTriangles;
-    if (cs <= a && l == 0) loadCase = UniformLoad;
-    if (l <= a && l > 0) loadCase = OpeningPiers;
-    sv.loadCase = loadCase;
+    // Step 3.
+    sv.loadCase = SelectLoadCase(a, cs, l);
+    const int loadCase = sv.loadCase;
 
     // Step 4: moments; kN/m × cm² / 10000 gives kN·m.
     double support = 0;

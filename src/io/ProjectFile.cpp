@@ -186,13 +186,18 @@ OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
     if (!in) return OpenOutcome::CannotOpen;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return OpenOutcome::CannotOpen;
-    auto content = ParseProject(bytes.data(), bytes.size());
-    if (!content) return OpenOutcome::WrongFormat;
+    if (!LoadProjectFromBytes(project, bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
+    project.fileName = FileNamePart(path);
+    return OpenOutcome::Read;
+}
 
+bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size)
+{
+    auto content = ParseProject(data, size);
+    if (!content) return false;
     project.settings = std::move(content->settings);
     project.ComputeMaterialValues();
     for (auto& s : content->sections) SectionCalculator::Calculate(project, *s);
     project.ReplaceSections(std::move(content->sections));
-    project.fileName = FileNamePart(path);
-    return OpenOutcome::Read;
+    return true;
 }

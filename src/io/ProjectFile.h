@@ -33,6 +33,9 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
 // Writes the project atomically; on success fileName becomes the name of the file. A project without
 // sections is NothingToSave.
 SaveOutcome SaveProjectToPath(Project& project, const std::string& path);
+// Checks the bytes completely; only a valid file replaces the settings and sections, after which the
+// material values and every section are calculated. False (project untouched) for an invalid file.
+bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size);
 // Reads and checks the whole file first; only a valid file replaces the settings and sections, after
 // which the material values and every section are calculated. A failure leaves the project as it was.
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path);

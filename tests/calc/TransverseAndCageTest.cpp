@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/RoundTo.h"
+#include "calc/SectionCalculator.h"
+#include "model/Project.h"
+#include "support/SectionFixtures.h"
+
+namespace {
+
+TEST(Transverse, OneRowOrNarrowGrillageTakesTheFixedBar)
+{
+    for (const SectionInputs in : {SectionInputs{0, 200, 60, 64, 180, 5, 150, 300, 2200, 0, 0, 1},
+                                   // e = (110 − 60 − 30 − 20) / 2 = 0: the pile row is under the wall face
+                                   SectionInputs{0, 110, 60, 60, 180, 5, 150, 300, 2200, 0, 0, 2}}) {
+        Project p;
+        Section s = MakeSection(in);
+        SectionCalculator::Calculate(p, s);
+        EXPECT_EQ(s.transverseOk, 1);
+        EXPECT_EQ(s.bottomTransverseCalculated, 0);
+        EXPECT_EQ(s.bottomTransverseDiameter, 10);
+        EXPECT_EQ(s.bottomTransverseSpacing, 350);
+        EXPECT_EQ(s.topTransverseDiameter, 10);
+        EXPECT_EQ(s.topTransverseSpacing, 350);
+    }
+}
+
+TEST(Transverse, DesignedBarsPreferTheSmallestDiameterAtItsLargestSpacing)
+{
+    Project p;
+    Section s = MakeSection({0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4});
+    SectionCalculator::Calculate(p, s);
+    ASSERT_EQ(s.transverseOk, 1);
+    EXPECT_EQ(s.bottomTransverseCalculated, 1);
+    EXPECT_GE(s.bottomTransverseIndex, 2);
+    const double spacing = s.bottomTransverseSpacing;
+    EXPECT_EQ(std::fmod(350 - spacing, 10), 0);
+
+    // More load on the piles never asks for a smaller bar or a wider spacing.
+    Section heavier = MakeSection({0, 200, 80, 38, 150, 9, 250, 800, 2500, 0, 0, 4});
+    SectionCalculator::Calculate(p, heavier);
+    if (heavier.transverseOk && heavier.bottomTransverseIndex == s.bottomTransverseIndex)
+        EXPECT_LE(heavier.bottomTransverseSpacing, spacing);
+    else if (heavier.transverseOk)
+        EXPECT_GT(heavier.bottomTransverseIndex, s.bottomTransverseIndex);
+}
+
+TEST(Transverse, MaximumBelowMinimumTriesNothingAndFails)
+{
+    Project p;
+    p.settings.bottomTransverseMinSpacing = 400;
+    p.settings.bottomTransverseMaxSpacing = 300;
+    Section s = MakeSection({0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4});
+    SectionCalculator::Calculate(p, s);
+    EXPECT_EQ(s.transverseOk, 0);
+    EXPECT_EQ(s.transverseMessage, "В поперечном направлении:\nНевозможно подобрать нижнюю рабочую арматуру");
+}
+
+TEST(RoundTo, HalfAwayFromZeroAfterScaling)
+{
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {{2.664, 2.66}, {2.665, 2.67}, {-2.675, -2.68}, {7.5, 7.5}, {0, 0},
+                          // the cage weight forms length / 1000 × mass, the drawing length × mass / 1000
+                          {10625 / 1000.0 * 1.208, 12.83}, {10625 * 1.208 / 1000, 12.84}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundTo(c.x, 2), c.expected) << c.x;
+}
+
+TEST(CageQuantities, LengthsCountsAndWeight)
+{
+    Project p;
+    Section s = MakeSection(kTypical);  // h 60, b 110
+    s.cageLength = 3050;                 // e = 3050 − 25 − 25 = 3000
+    SectionCalculator::CalculateLongitudinal(p, s);
+    SectionCalculator::CalculateTransverse(p, s);
+    ASSERT_TRUE(s.IsDone());
+    s.verticalBarSpacing = 300;       // 3000 / 300 = 10 exactly: 11 bars
+    s.bottomTransverseSpacing = 350;  // 8.57…: 10 bars
+    s.topTransverseSpacing = 250;
+    s.bottomBarIndex = 3;             // 12 mm, 0.888 kg/m
+    SectionCalculator::ComputeCageQuantities(p, s);
+    EXPECT_EQ(s.verticalBarLength, 510);
+    EXPECT_EQ(s.bottomTransverseLength, 1060);
+    EXPECT_EQ(s.topTransverseLength, 1060);
+    EXPECT_EQ(s.verticalBarCount, 11);
+    EXPECT_EQ(s.bottomTransverseCount, 10);
+    EXPECT_EQ(s.topTransverseCount, 13);
+    const auto& w = p.tables.barUnitWeights;
+    const double expected = RoundTo(3.05 * 0.888, 2) * 5 + RoundTo(3.05 * w[s.topBarIndex], 2) * 5 +
+                            RoundTo(0.51 * w[s.verticalBarIndex], 2) * 11 * 5 +
+                            RoundTo(1.06 * w[s.bottomTransverseIndex], 2) * 10 +
+                            RoundTo(1.06 * w[s.topTransverseIndex], 2) * 13;
+    EXPECT_NEAR(s.cageWeight, expected, 1e-9);
+}
+
+TEST(CageQuantities, AFailedSectionKeepsWhatItHad)
+{
+    Project p;
+    Section s = MakeSection({0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4});
+    SectionCalculator::Calculate(p, s);
+    ASSERT_TRUE(s.IsDone());
+    const double weight = s.cageWeight;
+    p.settings.bottomTransverseMinSpacing = 400;
+    p.settings.bottomTransverseMaxSpacing = 300;
+    SectionCalculator::Calculate(p, s);
+    EXPECT_EQ(s.transverseOk, 0);
+    EXPECT_EQ(s.cageWeight, weight);
+}
+
+TEST(CageQuantities, ATinySpacingCountsWithoutOverflow)
+{
+    Project p;
+    p.settings.verticalMinSpacing = 1e-300;
+    p.settings.verticalMaxSpacing = 1e-300;
+    Section s = MakeSection(kTypical);
+    SectionCalculator::Calculate(p, s);
+    ASSERT_TRUE(s.IsDone());
+    EXPECT_GT(s.verticalBarCount, 1000000);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/Section.h"
+
+// A compact way to write a section's inputs in a test table.
+struct SectionInputs {
+    int singleSpan, width, height, masonryThickness;
+    double pileSpacing;
+    int flatCageCount;
+    double wallLoad, pileLoad, masonryModulus, openingDistance;
+    int staggeredPiles, pileRows;
+};
+
+inline Section MakeSection(const SectionInputs& in, int number = 1)
+{
+    Section s;
+    s.number = number;
+    s.singleSpan = in.singleSpan;
+    s.width = in.width;
+    s.height = in.height;
+    s.masonryThickness = in.masonryThickness;
+    s.pileSpacing = in.pileSpacing;
+    s.flatCageCount = in.flatCageCount;
+    s.cageLength = 3000;
+    s.freeEndX = 25;
+    s.freeEndY = 25;
+    s.spatialCageMark = number;
+    s.spatialCageCount = 1;
+    s.wallLoad = in.wallLoad;
+    s.pileLoad = in.pileLoad;
+    s.masonryModulus = in.masonryModulus;
+    s.openingDistance = in.openingDistance;
+    s.staggeredPiles = in.staggeredPiles;
+    s.pileRows = in.pileRows;
+    return s;
+}
+
+// A typical done section: multi-span, two rows of piles under a 64 cm wall.
+inline constexpr SectionInputs kTypical{0, 110, 60, 64, 180, 5, 150, 300, 2200, 0, 1, 2};
