@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "calc/SectionCalculator.h"
+#include "io/ProjectFile.h"
+#include "model/Cp1251.h"
+#include "model/Project.h"
+#include "support/SectionFixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("dml-test-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const char* name) const { return (dir / name).string(); }
+
+    static void Fill(Project& p)
+    {
+        p.settings.orderNumber = "Заказ 17-Б";
+        p.settings.concreteClass = 3;
+        p.settings.gammaB = 1.1;
+        p.settings.pileSide = 35;
+        p.settings.minBarIndex = 4;
+        p.settings.beddingMaterial = 0;
+        p.settings.drawingScale = 5;
+        p.settings.verticalMinSpacing = 80;
+        p.ComputeMaterialValues();
+        int n = 0;
+        for (const SectionInputs& in : {kTypical, SectionInputs{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1},
+                                        SectionInputs{0, 55, 83, 90, 97, 8, 3675, 980, 13187, 122, 0, 5}}) {
+            Section& s = p.AppendSection();
+            s = MakeSection(in, ++n);
+            s.spatialCageMark = 100 + n;
+            SectionCalculator::Calculate(p, s);
+        }
+        p.Recount();
+    }
+
+    static std::string Bytes(const Project& p) { return SerializeProject(p); }
+
+    void WriteRaw(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path dir;
+};
+
+void ExpectSameSections(const Project& a, const Project& b)
+{
+    ASSERT_EQ(a.Sections().size(), b.Sections().size());
+    for (size_t i = 0; i < a.Sections().size(); ++i) {
+        const Section& x = *a.Sections()[i];
+        const Section& y = *b.Sections()[i];
+        EXPECT_TRUE(x.SameInputs(y)) << "section " << i;
+        EXPECT_EQ(x.longitudinalOk, y.longitudinalOk);
+        EXPECT_EQ(x.transverseOk, y.transverseOk);
+        EXPECT_EQ(x.longitudinalMessage, y.longitudinalMessage);
+        EXPECT_EQ(x.transverseMessage, y.transverseMessage);
+        EXPECT_EQ(x.bottomBarIndex, y.bottomBarIndex);
+        EXPECT_EQ(x.topBarIndex, y.topBarIndex);
+        EXPECT_EQ(x.verticalBarIndex, y.verticalBarIndex);
+        EXPECT_EQ(x.verticalBarSpacing, y.verticalBarSpacing);
+        EXPECT_EQ(x.bottomTransverseIndex, y.bottomTransverseIndex);
+        EXPECT_EQ(x.bottomTransverseSpacing, y.bottomTransverseSpacing);
+        EXPECT_EQ(x.verticalBarCount, y.verticalBarCount);
+        EXPECT_EQ(x.cageWeight, y.cageWeight);
+    }
+}
+
+TEST_F(ProjectFileTest, SaveAndOpenGiveTheSameSettingsInputsAndResults)
+{
+    Project saved;
+    Fill(saved);
+    ASSERT_EQ(SaveProjectToPath(saved, Path("objekt.dml")), SaveOutcome::Written);
+    EXPECT_EQ(saved.fileName, "objekt.dml");
+
+    Project opened;
+    ASSERT_EQ(OpenProjectFromPath(opened, Path("objekt.dml")), OpenOutcome::Read);
+    EXPECT_EQ(opened.settings, saved.settings);
+    EXPECT_EQ(opened.fileName, "objekt.dml");
+    EXPECT_EQ(opened.sectionCount, 3);
+    EXPECT_DOUBLE_EQ(opened.tables.rb, 14.5 * 1.1);
+    ExpectSameSections(saved, opened);
+}
+
+TEST_F(ProjectFileTest, LayoutOfHeaderAndRecords)
+{
+    Project p;
+    Fill(p);
+    p.settings.orderNumber = "";
+    const std::string b = Bytes(p);
+    ASSERT_EQ(b.size(), 123u + 3 * 92);
+    EXPECT_EQ(std::memcmp(b.data(), "dml1.0b\0\0\0", 10), 0);
+    auto i32 = [&](size_t at) {
+        std::int32_t v;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    auto f64 = [&](size_t at) {
+        double v;
+        std::memcpy(&v, b.data() + at, 8);
+        return v;
+    };
+    EXPECT_EQ(i32(10), 3);
+    EXPECT_EQ(i32(14), 0);
+    EXPECT_EQ(b[18], '\0');
+    EXPECT_EQ(i32(19), 3);             // concrete class
+    EXPECT_EQ(f64(23), 1.1);           // gamma_b
+    EXPECT_EQ(f64(95), 80);            // vertical minimum spacing, the tenth real
+    EXPECT_EQ(i32(111), 4);            // the integers follow the reals
+    EXPECT_EQ(i32(115), 0);
+    EXPECT_EQ(i32(119), 5);
+    EXPECT_EQ(i32(123), 1);            // first record: number
+    EXPECT_EQ(f64(123 + 20), 180);     // pile spacing
+    EXPECT_EQ(i32(123 + 88), 2);       // pile rows
+    EXPECT_EQ(i32(123 + 92 + 44), 102);  // second record: mark
+
+    p.settings.orderNumber = "№1";
+    const std::string named = Bytes(p);
+    EXPECT_EQ(named.size(), 125u + 3 * 92);
+    EXPECT_EQ(static_cast<unsigned char>(named[18]), 0xB9);  // № in Windows-1251
+    EXPECT_EQ(named[20], '\0');
+}
+
+TEST_F(ProjectFileTest, MagicIsTheTextUpToTheFirstZeroByte)
+{
+    Project p;
+    Fill(p);
+    const std::string good = Bytes(p);
+    struct Case {
+        size_t at;
+        char byte;
+        bool accepted;
+    };
+    const Case cases[] = {{8, 'x', true}, {9, '\x7f', true}, {0, 'D', false},
+                          {6, 'c', false}, {7, '1', false}};
+    for (const auto& c : cases) {
+        std::string b = good;
+        b[c.at] = c.byte;
+        Project q;
+        EXPECT_EQ(LoadProjectFromBytes(q, reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), c.accepted)
+            << "byte " << c.at;
+    }
+}
+
+TEST_F(ProjectFileTest, TruncatedOrOutOfRangeFilesAreWrongFormat)
+{
+    Project p;
+    Fill(p);
+    const std::string good = Bytes(p);
+    const size_t L = cp1251::FromUtf8(p.settings.orderNumber).size();
+    const size_t rec = 123 + L;
+    auto set32 = [](std::string b, size_t at, std::int32_t v) {
+        std::memcpy(b.data() + at, &v, 4);
+        return b;
+    };
+    auto set64 = [](std::string b, size_t at, double v) {
+        std::memcpy(b.data() + at, &v, 8);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"header only in part", good.substr(0, 40)},
+        {"last record cut", good.substr(0, good.size() - 1)},
+        {"negative count", set32(good, 10, -1)},
+        {"count beyond the data", set32(good, 10, 4)},
+        {"huge count", set32(good, 10, 0x7fffffff)},
+        {"negative text length", set32(good, 14, -5)},
+        {"text longer than the file", set32(good, 14, 1 << 30)},
+        {"concrete class 5", set32(good, 19 + L, 5)},
+        {"gamma_b NaN", set64(good, 23 + L, std::nan(""))},
+        {"pile side 61", set64(good, 31 + L, 61)},
+        {"bar index 10", set32(good, 111 + L, 10)},
+        {"bedding material 2", set32(good, 115 + L, 2)},
+        {"drawing scale 6", set32(good, 119 + L, 6)},
+        {"drawing scale -1", set32(good, 119 + L, -1)},
+        {"span flag 2", set32(good, rec + 4, 2)},
+        {"width 29", set32(good, rec + 8, 29)},
+        {"pile spacing 14.9", set64(good, rec + 20, 14.9)},
+        {"21 flat cages", set32(good, rec + 28, 21)},
+        {"1 flat cage", set32(good, rec + 28, 1)},
+        {"11 pile rows", set32(good, rec + 88, 11)},
+        {"0 pile rows", set32(good, rec + 88, 0)},
+        {"infinite wall load", set64(good, rec + 52, INFINITY)},
+        {"staggered 3", set32(good, rec + 84, 3)},
+    };
+    for (const auto& c : cases) {
+        Project q;
+        EXPECT_FALSE(LoadProjectFromBytes(q, reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()))
+            << c.what;
+    }
+
+    // Values the dialogs cannot check are accepted: the number, the mark, and a pile spacing outside the
+    // current pile side's range.
+    for (const std::string& b : {set32(good, rec, -7), set32(good, rec + 44, 5000), set64(good, rec + 20, 600),
+                                 good + "trailing bytes"}) {
+        Project q;
+        EXPECT_TRUE(LoadProjectFromBytes(q, reinterpret_cast<const std::uint8_t*>(b.data()), b.size()));
+    }
+}
+
+TEST_F(ProjectFileTest, ZeroSectionsOpenAsAnEmptyProject)
+{
+    Project p;
+    Fill(p);
+    p.ClearSections();
+    const std::string b = Bytes(p);
+    Project q;
+    Fill(q);
+    ASSERT_TRUE(LoadProjectFromBytes(q, reinterpret_cast<const std::uint8_t*>(b.data()), b.size()));
+    EXPECT_EQ(q.sectionCount, 0);
+}
+
+TEST_F(ProjectFileTest, AFailedOpenLeavesTheProjectAsItWas)
+{
+    Project p;
+    Fill(p);
+    p.fileName = "before.dml";
+    p.settings.pileSide = 40;
+    const ProjectSettings settings = p.settings;
+    WriteRaw(Path("bad.dml"), "dml1.0c and more bytes than a header needs ......................");
+    EXPECT_EQ(OpenProjectFromPath(p, Path("bad.dml")), OpenOutcome::WrongFormat);
+    EXPECT_EQ(OpenProjectFromPath(p, Path("missing.dml")), OpenOutcome::CannotOpen);
+    EXPECT_EQ(OpenProjectFromPath(p, dir.string()), OpenOutcome::CannotOpen);
+    EXPECT_EQ(p.sectionCount, 3);
+    EXPECT_EQ(p.Sections().size(), 3u);
+    EXPECT_EQ(p.settings, settings);
+    EXPECT_EQ(p.fileName, "before.dml");
+}
+
+TEST_F(ProjectFileTest, NothingToSaveWithoutSections)
+{
+    Project p;
+    EXPECT_EQ(SaveProjectToPath(p, Path("x.dml")), SaveOutcome::NothingToSave);
+    EXPECT_FALSE(fs::exists(Path("x.dml")));
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    Project p;
+    Fill(p);
+    EXPECT_EQ(SaveProjectToPath(p, (dir / "no-such-folder" / "x.dml").string()), SaveOutcome::CannotCreate);
+    EXPECT_EQ(p.fileName, "");
+
+    const std::string target = Path("old.dml");
+    WriteRaw(target, "previous contents");
+    if (geteuid() != 0) {
+        chmod(dir.c_str(), 0500);  // the folder refuses new files
+        EXPECT_EQ(SaveProjectToPath(p, target), SaveOutcome::CannotCreate);
+        chmod(dir.c_str(), 0700);
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous contents");
+    }
+    // A target that is a folder cannot be replaced either.
+    fs::create_directory(Path("folder.dml"));
+    EXPECT_EQ(SaveProjectToPath(p, Path("folder.dml")), SaveOutcome::CannotCreate);
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2u) << "only old.dml and folder.dml";
+}
+
+TEST_F(ProjectFileTest, SavingOverAFileKeepsItsPermissionsAndFollowsLinks)
+{
+    Project p;
+    Fill(p);
+    const std::string target = Path("real.dml");
+    WriteRaw(target, "x");
+    chmod(target.c_str(), 0640);
+    fs::create_symlink("real.dml", Path("link.dml"));
+    ASSERT_EQ(SaveProjectToPath(p, Path("link.dml")), SaveOutcome::Written);
+    EXPECT_TRUE(fs::is_symlink(Path("link.dml")));
+    EXPECT_EQ(fs::file_size(target), Bytes(p).size());
+    struct stat st {};
+    stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+}  // namespace
