@@ -1,0 +1,155 @@
+#include "ui/CInputDlg.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogUnits.h"
+#include "ui/FieldParsing.h"
+
+namespace {
+
+QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* second)
+{
+    auto* group = new QButtonGroup(dialog);
+    group->addButton(first, 0);
+    group->addButton(second, 1);
+    return group;
+}
+
+void SetInt(QLineEdit* edit, int value) { edit->setText(QString::fromStdString(fmt::Int(value))); }
+void SetReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
+
+}  // namespace
+
+CInputDlg::CInputDlg(const Project& project, QWidget* parent)
+    : QDialog(parent), pileSpacingRange_(ranges::PileSpacing(project.settings.pileSide))
+{
+    using namespace controls;
+    setWindowTitle(QStringLiteral("Параметры сечения"));
+    setFont(du::DialogFont());
+    setFixedSize(du::Size(293, 346));
+
+    QPushButton* ok = Button(this, QStringLiteral("ОК"), 172, 324, 50, 14);
+    ok->setDefault(true);
+    QPushButton* cancel = Button(this, QStringLiteral("Отмена"), 236, 324, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Label(this, QStringLiteral("Номер сечения"), 18, 14, 78, 12);
+    number_ = Edit(this, QStringLiteral("number"), 107, 11, 40, 14);
+
+    Frame(this, QStringLiteral("Расчетная схема"), 21, 32, 97, 48);
+    spanScheme_ = RadioPair(this, Radio(this, QStringLiteral("singleSpan"), QStringLiteral("Однопролетная"), 31, 45, 70, 10),
+                            Radio(this, QStringLiteral("multiSpan"), QStringLiteral("Многопролетная"), 31, 64, 73, 10));
+
+    Label(this, QStringLiteral("Ширина ростверка, см"), 158, 14, 76, 8);
+    width_ = Edit(this, QStringLiteral("width"), 240, 11, 40, 14);
+    Label(this, QStringLiteral("Высота ростверка, см"), 158, 35, 76, 8);
+    height_ = Edit(this, QStringLiteral("height"), 240, 33, 40, 14);
+    Label(this, QStringLiteral("Толщина кладки, см"), 158, 58, 76, 8);
+    masonryThickness_ = Edit(this, QStringLiteral("masonryThickness"), 240, 56, 40, 14);
+
+    Label(this, QStringLiteral("Расст. между осями свай, см"), 16, 92, 81, 20);
+    pileSpacing_ = Edit(this, QStringLiteral("pileSpacing"), 107, 92, 40, 14);
+    Label(this, QStringLiteral("Кол-во рядов свай"), 19, 124, 78, 12);
+    pileRows_ = Edit(this, QStringLiteral("pileRows"), 107, 122, 40, 14);
+
+    Frame(this, QStringLiteral("Тип расположения свай"), 164, 87, 119, 52);
+    arrangement_ = RadioPair(
+        this, Radio(this, QStringLiteral("rectangularGrid"), QStringLiteral("Прямоугольная сетка"), 172, 102, 89, 10),
+        Radio(this, QStringLiteral("staggered"), QStringLiteral("Шахматное расположение"), 172, 121, 105, 10));
+
+    Frame(this, QStringLiteral("Плоские каркасы"), 21, 150, 231, 54);
+    Label(this, QStringLiteral("Кол-во плоских каркасов"), 34, 162, 55, 18);
+    flatCageCount_ = Edit(this, QStringLiteral("flatCageCount"), 106, 161, 40, 14);
+    Label(this, QStringLiteral("Длина каркаса, мм"), 26, 186, 73, 13);
+    cageLength_ = Edit(this, QStringLiteral("cageLength"), 106, 184, 40, 14);
+    Label(this, QStringLiteral("Выпуски X, мм"), 158, 163, 47, 11, Qt::AlignLeft | Qt::AlignTop);
+    freeEndX_ = Edit(this, QStringLiteral("freeEndX"), 208, 161, 34, 14);
+    Label(this, QStringLiteral("Выпуски Y, мм"), 160, 187, 47, 9, Qt::AlignLeft | Qt::AlignTop);
+    freeEndY_ = Edit(this, QStringLiteral("freeEndY"), 208, 184, 34, 14);
+
+    Frame(this, QStringLiteral("Объемный каркас"), 21, 207, 178, 46);
+    Label(this, QStringLiteral("марка"), 25, 229, 25, 9, Qt::AlignLeft | Qt::AlignTop);
+    spatialCageMark_ = Edit(this, QStringLiteral("spatialCageMark"), 54, 228, 40, 14);
+    Label(this, QStringLiteral("количество"), 108, 229, 39, 9, Qt::AlignLeft | Qt::AlignTop);
+    spatialCageCount_ = Edit(this, QStringLiteral("spatialCageCount"), 154, 228, 40, 14);
+
+    Label(this, QStringLiteral("Расчетная нагрузка на сваю, кН"), 11, 264, 78, 24);
+    pileLoad_ = Edit(this, QStringLiteral("pileLoad"), 107, 264, 40, 14);
+    Label(this, QStringLiteral("Расч. нагрузка на ростверк, кН/м"), 160, 264, 61, 19);
+    wallLoad_ = Edit(this, QStringLiteral("wallLoad"), 240, 264, 40, 14);
+    Label(this, QStringLiteral("Расст. от границы сваи до проема, см"), 11, 295, 78, 21);
+    openingDistance_ = Edit(this, QStringLiteral("openingDistance"), 107, 297, 40, 14);
+    Label(this, QStringLiteral("Модуль деформации кладки E, МПа"), 162, 297, 77, 24);
+    masonryModulus_ = Edit(this, QStringLiteral("masonryModulus"), 240, 297, 40, 14);
+
+    // A new section: the number after the last one, zeros elsewhere, both first choices.
+    const auto& sections = project.Sections();
+    values_.number = sections.empty() ? 1 : sections.back()->number + 1;
+    values_.singleSpan = 1;
+    Show(values_);
+}
+
+void CInputDlg::LoadFrom(const Section& section)
+{
+    values_.CopyInputsFrom(section);
+    Show(values_);
+}
+
+void CInputDlg::StoreInto(Section& section) const { section.CopyInputsFrom(values_); }
+
+void CInputDlg::Show(const Section& v)
+{
+    SetInt(number_, v.number);
+    spanScheme_->button(v.singleSpan != 0 ? 0 : 1)->setChecked(true);
+    SetInt(width_, v.width);
+    SetInt(height_, v.height);
+    SetInt(masonryThickness_, v.masonryThickness);
+    SetReal(pileSpacing_, v.pileSpacing);
+    SetInt(pileRows_, v.pileRows);
+    arrangement_->button(v.staggeredPiles == 1 ? 1 : 0)->setChecked(true);
+    SetInt(flatCageCount_, v.flatCageCount);
+    SetInt(cageLength_, v.cageLength);
+    SetInt(freeEndX_, v.freeEndX);
+    SetInt(freeEndY_, v.freeEndY);
+    SetInt(spatialCageMark_, v.spatialCageMark);
+    SetInt(spatialCageCount_, v.spatialCageCount);
+    SetReal(pileLoad_, v.pileLoad);
+    SetReal(wallLoad_, v.wallLoad);
+    SetReal(openingDistance_, v.openingDistance);
+    SetReal(masonryModulus_, v.masonryModulus);
+}
+
+void CInputDlg::accept()
+{
+    Section v = values_;
+    FieldChecker check(this, warn_);
+    check.Int(number_, v.number);
+    check.Int(width_, v.width, ranges::kWidth);
+    check.Int(height_, v.height, ranges::kHeight);
+    check.Int(masonryThickness_, v.masonryThickness, ranges::kMasonryThickness);
+    check.Real(pileSpacing_, v.pileSpacing, pileSpacingRange_);
+    check.Int(pileRows_, v.pileRows, ranges::kPileRows);
+    check.Int(flatCageCount_, v.flatCageCount, ranges::kFlatCageCount);
+    check.Int(cageLength_, v.cageLength, ranges::kCageLength);
+    check.Int(freeEndX_, v.freeEndX, ranges::kFreeEnd);
+    check.Int(freeEndY_, v.freeEndY, ranges::kFreeEnd);
+    check.Int(spatialCageMark_, v.spatialCageMark, ranges::kSpatialCageMark);
+    check.Int(spatialCageCount_, v.spatialCageCount, ranges::kSpatialCageCount);
+    check.Real(pileLoad_, v.pileLoad, ranges::kPileLoad);
+    check.Real(wallLoad_, v.wallLoad, ranges::kWallLoad);
+    check.Real(openingDistance_, v.openingDistance, ranges::kOpeningDistance);
+    check.Real(masonryModulus_, v.masonryModulus, ranges::kMasonryModulus);
+    if (!check.Passed()) return;
+    // Span scheme index 0 is the single-span scheme.
+    v.singleSpan = spanScheme_->checkedId() == 0 ? 1 : 0;
+    v.staggeredPiles = arrangement_->checkedId() == 1 ? 1 : 0;
+    values_ = v;
+    QDialog::accept();
+}

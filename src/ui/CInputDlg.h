@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include "model/InputRanges.h"
+#include "model/Section.h"
+#include "ui/FieldChecker.h"
+
+class Project;
+class QButtonGroup;
+class QLineEdit;
+
+// "Параметры сечения": the input data of one section. Offers the next section number and zeros for
+// a new section; "ОК" checks every field against its range and closes only when all pass.
+class CInputDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CInputDlg(const Project& project, QWidget* parent = nullptr);
+
+    // Shows the inputs of a section for editing.
+    void LoadFrom(const Section& section);
+    // Writes the accepted values into the input fields of a section; its results stay.
+    void StoreInto(Section& section) const;
+
+    void SetWarningHandler(WarningFn warn) { warn_ = std::move(warn); }
+
+    void accept() override;
+
+private:
+    void Show(const Section& values);
+
+    Section values_;  // only the input fields are used
+    ranges::RealRange pileSpacingRange_;
+    WarningFn warn_ = ShowWarningBox;
+
+    QLineEdit* number_;
+    QButtonGroup* spanScheme_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* masonryThickness_;
+    QLineEdit* pileSpacing_;
+    QLineEdit* pileRows_;
+    QButtonGroup* arrangement_;
+    QLineEdit* flatCageCount_;
+    QLineEdit* cageLength_;
+    QLineEdit* freeEndX_;
+    QLineEdit* freeEndY_;
+    QLineEdit* spatialCageMark_;
+    QLineEdit* spatialCageCount_;
+    QLineEdit* pileLoad_;
+    QLineEdit* wallLoad_;
+    QLineEdit* openingDistance_;
+    QLineEdit* masonryModulus_;
+};

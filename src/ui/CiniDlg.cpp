@@ -1,0 +1,136 @@
+#include "ui/CiniDlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "calc/RoundTo.h"
+#include "model/InputRanges.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogUnits.h"
+#include "ui/FieldParsing.h"
+#include "ui/GrillageSketch.h"
+
+namespace {
+
+// The bar list starts at the third bar of the assortment.
+constexpr int kFirstListedBar = 2;
+
+void SetReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
+
+// The settings are kept within the lists' ranges; a list always has an item selected, so "ОК"
+// can never store an index outside them.
+void SetIndex(QComboBox* list, int index) { list->setCurrentIndex(std::clamp(index, 0, list->count() - 1)); }
+
+}  // namespace
+
+CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(parent), values_(settings)
+{
+    using namespace controls;
+    setWindowTitle(QStringLiteral("Начальные настройки для расчета"));
+    setFont(du::DialogFont());
+    setFixedSize(du::Size(328, 247));
+
+    auto* sketch = new GrillageSketch(this);
+    du::Place(sketch, 7, 51, 267, 186);
+
+    QPushButton* ok = Button(this, QStringLiteral("ОК"), 163, 225, 50, 14);
+    ok->setDefault(true);
+    QPushButton* cancel = Button(this, QStringLiteral("Отмена"), 271, 225, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Label(this, QStringLiteral("N заказа"), 21, 13, 36, 9);
+    orderNumber_ = Edit(this, QStringLiteral("orderNumber"), 58, 10, 53, 14);
+    Label(this, QStringLiteral("Масштаб чертежа"), 155, 13, 62, 11);
+    drawingScale_ = List(this, QStringLiteral("drawingScale"),
+                         {QStringLiteral("НЕТ"), QStringLiteral("1:10"), QStringLiteral("1:20"),
+                          QStringLiteral("1:25"), QStringLiteral("1:30"), QStringLiteral("1:50")},
+                         229, 10, 40, 65);
+    Label(this, QStringLiteral("Бетон класса"), 16, 32, 49, 9);
+    concreteClass_ = List(this, QStringLiteral("concreteClass"),
+                          {QStringLiteral("B10"), QStringLiteral("B15"), QStringLiteral("B20"), QStringLiteral("B25"),
+                           QStringLiteral("B30")},
+                          72, 30, 32, 76);
+    Label(this, QStringLiteral("gamma_b"), 132, 32, 31, 9);
+    gammaB_ = Edit(this, QStringLiteral("gammaB"), 165, 30, 22, 13);
+    Label(this, QStringLiteral("Размер стороны сваи"), 16, 48, 49, 17);
+    pileSide_ = Edit(this, QStringLiteral("pileSide"), 72, 48, 17, 13);
+    Label(this, QStringLiteral("см"), 91, 50, 10, 9);
+
+    topAxisDistance_ = Edit(this, QStringLiteral("topAxisDistance"), 28, 77, 27, 15);
+    Label(this, QStringLiteral("см"), 56, 79, 10, 9);
+    bottomAxisDistance_ = Edit(this, QStringLiteral("bottomAxisDistance"), 28, 135, 27, 15);
+    Label(this, QStringLiteral("см"), 56, 139, 10, 9);
+    beddingThickness_ = Edit(this, QStringLiteral("beddingThickness"), 28, 165, 27, 15);
+    Label(this, QStringLiteral("см"), 56, 168, 10, 9);
+    beddingMaterial_ = List(this, QStringLiteral("beddingMaterial"),
+                            {QStringLiteral("ГПС"), QStringLiteral("БЕТОН В 7.5")}, 6, 194, 61, 33);
+    beddingOverhang_ = Edit(this, QStringLiteral("beddingOverhang"), 85, 216, 27, 15);
+    Label(this, QStringLiteral("см"), 113, 221, 10, 9);
+
+    topTransverseSpacing_ = Edit(this, QStringLiteral("topTransverseSpacing"), 222, 55, 24, 13);
+    Label(this, QStringLiteral("мм"), 247, 56, 13, 9);
+    verticalMinSpacing_ = Edit(this, QStringLiteral("verticalMinSpacing"), 260, 72, 24, 13);
+    Label(this, QStringLiteral("мм"), 285, 73, 13, 9);
+    verticalMaxSpacing_ = Edit(this, QStringLiteral("verticalMaxSpacing"), 260, 88, 24, 13);
+    Label(this, QStringLiteral("мм"), 285, 90, 13, 9);
+    minBar_ = List(this, QStringLiteral("minBar"),
+                   {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
+                    QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("25")},
+                   255, 106, 28, 76);
+    Label(this, QStringLiteral("мм"), 285, 108, 12, 9);
+    bottomTransverseMinSpacing_ = Edit(this, QStringLiteral("bottomTransverseMinSpacing"), 231, 152, 24, 13);
+    Label(this, QStringLiteral("мм"), 256, 153, 13, 9);
+    bottomTransverseMaxSpacing_ = Edit(this, QStringLiteral("bottomTransverseMaxSpacing"), 231, 168, 24, 13);
+    Label(this, QStringLiteral("мм"), 256, 170, 13, 9);
+
+    // Shown rounded, and stored as shown when "ОК" is pressed without touching it.
+    values_.pileSide = RoundTo(settings.pileSide, 2);
+
+    orderNumber_->setText(QString::fromStdString(values_.orderNumber));
+    SetIndex(drawingScale_, values_.drawingScale);
+    SetIndex(concreteClass_, values_.concreteClass);
+    SetReal(gammaB_, values_.gammaB);
+    SetReal(pileSide_, values_.pileSide);
+    SetReal(topAxisDistance_, values_.topAxisDistance);
+    SetReal(bottomAxisDistance_, values_.bottomAxisDistance);
+    SetReal(beddingThickness_, values_.beddingThickness);
+    SetIndex(beddingMaterial_, values_.beddingMaterial);
+    SetReal(beddingOverhang_, values_.beddingOverhang);
+    SetReal(topTransverseSpacing_, values_.topTransverseSpacing);
+    SetReal(verticalMinSpacing_, values_.verticalMinSpacing);
+    SetReal(verticalMaxSpacing_, values_.verticalMaxSpacing);
+    SetIndex(minBar_, values_.minBarIndex - kFirstListedBar);
+    SetReal(bottomTransverseMinSpacing_, values_.bottomTransverseMinSpacing);
+    SetReal(bottomTransverseMaxSpacing_, values_.bottomTransverseMaxSpacing);
+}
+
+void CiniDlg::accept()
+{
+    ProjectSettings v = values_;
+    FieldChecker check(this, warn_);
+    check.Real(beddingThickness_, v.beddingThickness, ranges::kBeddingThickness);
+    check.Real(beddingOverhang_, v.beddingOverhang, ranges::kBeddingOverhang);
+    check.Real(bottomAxisDistance_, v.bottomAxisDistance, ranges::kAxisDistance);
+    check.Real(topAxisDistance_, v.topAxisDistance, ranges::kAxisDistance);
+    check.Real(pileSide_, v.pileSide, ranges::kPileSide);
+    if (!check.Passed()) return;
+    v.concreteClass = concreteClass_->currentIndex();
+    v.orderNumber = orderNumber_->text().toStdString();
+    check.Real(gammaB_, v.gammaB, ranges::kGammaB);
+    check.Real(bottomTransverseMinSpacing_, v.bottomTransverseMinSpacing, ranges::kBottomTransverseMinSpacing);
+    check.Real(bottomTransverseMaxSpacing_, v.bottomTransverseMaxSpacing, ranges::kBottomTransverseMaxSpacing);
+    check.Real(topTransverseSpacing_, v.topTransverseSpacing, ranges::kTopTransverseSpacing);
+    check.Real(verticalMinSpacing_, v.verticalMinSpacing, ranges::kVerticalSpacing);
+    check.Real(verticalMaxSpacing_, v.verticalMaxSpacing, ranges::kVerticalSpacing);
+    if (!check.Passed()) return;
+    v.minBarIndex = minBar_->currentIndex() + kFirstListedBar;
+    v.beddingMaterial = beddingMaterial_->currentIndex();
+    v.drawingScale = drawingScale_->currentIndex();
+    values_ = v;
+    QDialog::accept();
+}

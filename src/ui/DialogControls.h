@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <Qt>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Controls placed at fixed positions of a dialog template, in dialog units. Create them in the
+// template's order: that order is the tab order.
+namespace controls {
+
+// A static text that wraps within its box; centred unless told otherwise.
+QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w, double h,
+              Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop);
+QLineEdit* Edit(QWidget* dialog, const QString& name, double x, double y, double w, double h);
+QGroupBox* Frame(QWidget* dialog, const QString& title, double x, double y, double w, double h);
+QRadioButton* Radio(QWidget* dialog, const QString& name, const QString& text, double x, double y, double w,
+                    double h);
+QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, double w, double h);
+// A fixed drop-down list; the height given includes the dropped-down part, as in the templates.
+QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, double x, double y, double w,
+                double droppedHeight);
+
+}  // namespace controls

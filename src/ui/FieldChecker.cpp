@@ -1,0 +1,41 @@
+#include "ui/FieldChecker.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ui/FieldParsing.h"
+
+void ShowWarningBox(QWidget* dialog, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);
+    box.exec();
+}
+
+void FieldChecker::Int(QLineEdit* field, int& out, std::optional<ranges::IntRange> range)
+{
+    if (failed_) return;
+    fields::Checked<int> c = fields::CheckInt(field->text().toStdString(), range);
+    if (c.value)
+        out = *c.value;
+    else
+        Fail(field, c.message);
+}
+
+void FieldChecker::Real(QLineEdit* field, double& out, ranges::RealRange range)
+{
+    if (failed_) return;
+    fields::Checked<double> c = fields::CheckReal(field->text().toStdString(), range);
+    if (c.value)
+        out = *c.value;
+    else
+        Fail(field, c.message);
+}
+
+void FieldChecker::Fail(QLineEdit* field, const std::string& message)
+{
+    failed_ = true;
+    if (warn_) warn_(dialog_, QString::fromStdString(message));
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}

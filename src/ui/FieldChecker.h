@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "model/InputRanges.h"
+
+class QLineEdit;
+class QWidget;
+
+// Shows a validation text over a dialog: the exclamation icon and an OK button.
+using WarningFn = std::function<void(QWidget* dialog, const QString& text)>;
+void ShowWarningBox(QWidget* dialog, const QString& text);
+
+// Reads a dialog's edit fields in the order of the calls and stops at the first that fails: its
+// message is shown, the focus goes to that field with its whole text selected, and every later call
+// reads nothing, so the dialog can stay open.
+class FieldChecker {
+public:
+    FieldChecker(QWidget* dialog, WarningFn warn) : dialog_(dialog), warn_(std::move(warn)) {}
+
+    void Int(QLineEdit* field, int& out, std::optional<ranges::IntRange> range = std::nullopt);
+    void Real(QLineEdit* field, double& out, ranges::RealRange range);
+
+    bool Passed() const { return !failed_; }
+
+private:
+    void Fail(QLineEdit* field, const std::string& message);
+
+    QWidget* dialog_;
+    WarningFn warn_;
+    bool failed_ = false;
+};
