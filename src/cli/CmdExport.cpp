@@ -1,8 +1,30 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "dxf/ExportDrawing.h"
+#include "model/Project.h"
 
-int RunExport(int, char**, int)
+int RunExport(int argc, char** argv, int first)
 {
-    PrintError("export: not available in this build");
-    return kExitFailure;
+    auto args = ParseArgs(argc, argv, first, {"-o"});
+    const auto out = args ? args->Option("-o") : std::nullopt;
+    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
+        PrintError("usage: dunmalet-cli export FILE.dml -o OUT.dxf");
+        return kExitUsage;
+    }
+    Project project;
+    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    // The same refusals, in the same order, as the main window's export command.
+    if (project.Sections().empty()) {
+        PrintError("Нет исходных данных");
+        return kExitFailure;
+    }
+    if (project.ErrorCount() > 0) {
+        PrintError("Ошибки в расчете");
+        return kExitFailure;
+    }
+    if (ExportDrawing(project, *out) != 0) {
+        PrintError("Не удалось создать файл :(");
+        return kExitFailure;
+    }
+    return kExitOk;
 }
