@@ -1,0 +1,36 @@
+#include "app/CApp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/CCalcDialog.h"
+#include "model/Project.h"
+#include "platform/QtUiServices.h"
+#include "ui/DialogUnits.h"
+
+int CApp::Run(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dunmalet"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setFont(du::DialogFont());
+
+    // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
+
+    Project project;
+    QtUiServices services(QString::fromUtf8(CCalcDialog::kTitle));
+    CCalcDialog window(project, services);
+    services.SetParentWindow(&window);
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        window.show();
+        window.OpenAtStartup(args.at(1).toStdString());
+    }
+    window.exec();
+    return 0;
+}

@@ -1,0 +1,527 @@
+#include "app/CCalcDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CaptionBand.h"
+#include "app/Commands.h"
+#include "app/SettingsFile.h"
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+#include "platform/UiServices.h"
+#include "ui/CAboutDlg.h"
+#include "ui/DialogUnits.h"
+
+namespace {
+
+constexpr int kClientWidth = 1124;   // 749 dialog units
+constexpr int kClientHeight = 627;   // 386 dialog units
+constexpr int kTableTop = 108;
+constexpr int kTableBottomGap = 25;
+
+const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::kCopySection,
+                                                     cmd::kShowResults,   cmd::kPrintCalculation,
+                                                     cmd::kEditSection,   cmd::kShowScheme};
+const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
+                                                     cmd::kExportDxf, cmd::kPrintTable};
+const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
+                                                  button::kPrint, button::kResults, button::kScheme};
+
+}  // namespace
+
+CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent)
+    : QDialog(parent), project_(project), services_(services)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg")));
+    setFont(du::DialogFont());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    layout->addWidget(client);
+
+    BuildButtons(client);
+    BuildCaptionBand(client);
+    BuildCountFields(client);
+    BuildMenu();
+
+    table_ = new CMyListCtrl(project_, *this, client);
+    table_->setGeometry(0, kTableTop, kClientWidth, kClientHeight - kTableTop - kTableBottomGap);
+
+    RefreshCounts();
+    LoadBackgroundColour();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetCommandState(CommandState::EmptyProject);
+
+    // Accelerators act before any widget of this window sees the key, the table included.
+    qApp->installEventFilter(this);
+}
+
+CCalcDialog::~CCalcDialog() { qApp->removeEventFilter(this); }
+
+void CCalcDialog::BuildButtons(QWidget* client)
+{
+    struct Spec {
+        int id;
+        const char* text;
+        int x, width;
+        void (CCalcDialog::*handler)();
+    };
+    const Spec specs[] = {
+        {button::kAdd, "Добавить", 7, 44, &CCalcDialog::OnAddSection},
+        {button::kEdit, "Изменить", 53, 44, &CCalcDialog::OnEditSection},
+        {button::kCopy, "Копировать", 99, 46, &CCalcDialog::OnCopySection},
+        {button::kDelete, "Удалить", 148, 44, &CCalcDialog::OnDeleteSection},
+        {button::kPrint, "Печать", 194, 44, &CCalcDialog::OnPrintCalculation},
+        {button::kResults, "Результат", 240, 44, &CCalcDialog::OnShowResults},
+        {button::kScheme, "Схема", 287, 44, &CCalcDialog::OnShowScheme},
+    };
+    for (const Spec& s : specs) {
+        auto* b = new QPushButton(QString::fromUtf8(s.text), client);
+        du::Place(b, s.x, 7, s.width, 17);
+        const auto handler = s.handler;
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        buttons_[s.id] = b;
+    }
+    // The default button: Enter in the main window edits the selected section.
+    buttons_[button::kEdit]->setDefault(true);
+}
+
+void CCalcDialog::BuildCountFields(QWidget* client)
+{
+    auto* sections = new QLabel(QStringLiteral("Количество сечений"), client);
+    du::Place(sections, 567, 372, 70, 8);
+    sectionCountField_ = new QLineEdit(client);
+    du::Place(sectionCountField_, 641, 372, 23, 12);
+    auto* errors = new QLabel(QStringLiteral("Ошибок"), client);
+    du::Place(errors, 680, 372, 28, 8);
+    errorCountField_ = new QLineEdit(client);
+    du::Place(errorCountField_, 713, 372, 23, 12);
+    for (QLineEdit* field : {sectionCountField_, errorCountField_}) {
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setTextMargins(0, 0, 0, 0);
+    }
+}
+
+void CCalcDialog::BuildMenu()
+{
+    struct Item {
+        const char* text;
+        int command;
+        void (CCalcDialog::*handler)();
+    };
+    struct Popup {
+        const char* title;
+        std::vector<Item> items;
+    };
+    const Popup popups[] = {
+        {"Файл",
+         {{"Новый                     CTRL+N", cmd::kNewProject, &CCalcDialog::OnNewProject},
+          {"Открыть                 CTRL+O", cmd::kOpenProject, &CCalcDialog::OnOpenProject},
+          {"Печать...                CTRL+P", cmd::kPrintTable, &CCalcDialog::OnPrintTable},
+          {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
+          {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
+        {"Расчет",
+         {{"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
+          {"Изменить сечение      E", cmd::kEditSection, &CCalcDialog::OnEditSection},
+          {"Копировать сечение INSERT", cmd::kCopySection, &CCalcDialog::OnCopySection},
+          {"Удалить сечение       DELETE", cmd::kDeleteSection, &CCalcDialog::OnDeleteSection},
+          {"Результаты расчета R", cmd::kShowResults, &CCalcDialog::OnShowResults},
+          {"Схемы                         S", cmd::kShowScheme, &CCalcDialog::OnShowScheme},
+          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation}}},
+        {"Настройки",
+         {{"Настройки                  SHIFT+O", cmd::kSettings, &CCalcDialog::OnSettings},
+          {"Цвет фона...", cmd::kBackgroundColour, &CCalcDialog::OnBackgroundColour}}},
+        {"Помощь",
+         {{"О программе ", cmd::kAbout, &CCalcDialog::OnAbout},
+          {"Помощь            F1", cmd::kShowHelp, &CCalcDialog::OnShowHelp}}},
+    };
+    for (const Popup& popup : popups) {
+        QMenu* menu = menuBar_->addMenu(QString::fromUtf8(popup.title));
+        for (const Item& item : popup.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setData(item.command);
+            const auto handler = item.handler;
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            actions_[item.command] = action;
+        }
+    }
+}
+
+void CCalcDialog::LoadBackgroundColour()
+{
+    CMyListCtrl::Colours colours;
+    colours.oddBack = settingsfile::ReadColour(SettingsFilePath()).value_or(settingsfile::kDefaultOddRowColour);
+    table_->SetColours(colours);
+}
+
+std::string CCalcDialog::SettingsFilePath() const
+{
+    return settingsfile::PathFor(services_.ExecutableDir(), services_.ConfigDir());
+}
+
+// ---- command state ----
+
+void CCalcDialog::SetCommandState(CommandState state)
+{
+    const bool enable = state == CommandState::HasSections || state == CommandState::RowSelected;
+    for (int c : kSectionCommands) actions_.at(c)->setEnabled(enable);
+    if (state == CommandState::EmptyProject || state == CommandState::HasSections)
+        for (int c : kProjectCommands) actions_.at(c)->setEnabled(enable);
+    for (int b : kBoundButtons) buttons_.at(b)->setEnabled(enable);
+}
+
+void CCalcDialog::OnTableRepainted(int selectionMark)
+{
+    SetCommandState(selectionMark < 0 ? CommandState::NoSelection : CommandState::RowSelected);
+}
+
+bool CCalcDialog::IsCommandEnabled(int command) const
+{
+    const auto it = actions_.find(command);
+    return it != actions_.end() && it->second->isEnabled();
+}
+
+bool CCalcDialog::RunCommand(int command)
+{
+    if (!IsCommandEnabled(command)) return false;
+    actions_.at(command)->trigger();
+    return true;
+}
+
+QPushButton* CCalcDialog::Button(int id) const
+{
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* CCalcDialog::MenuAction(int command) const
+{
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QString CCalcDialog::CountText(int field) const
+{
+    return field == 1040 ? sectionCountField_->text() : errorCountField_->text();
+}
+
+void CCalcDialog::RefreshCounts()
+{
+    sectionCountField_->setText(QString::fromStdString(fmt::Int(project_.sectionCount)));
+    errorCountField_->setText(QString::fromStdString(fmt::Int(project_.ErrorCount())));
+}
+
+void CCalcDialog::SetModifiedMark(bool modified) { project_.modified = modified ? 1 : 0; }
+
+void CCalcDialog::FocusTable() { table_->setFocus(Qt::OtherFocusReason); }
+
+// ---- keyboard ----
+
+namespace {
+
+struct Accelerator {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int command;
+    bool keypad = false;
+};
+
+// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В).
+const Accelerator kAccelerators[] = {
+    {Qt::Key_Plus, Qt::NoModifier, cmd::kAddSection, true},
+    {Qt::Key_N, Qt::ControlModifier, cmd::kNewProject},
+    {0x0422, Qt::ControlModifier, cmd::kNewProject},
+    {Qt::Key_Insert, Qt::NoModifier, cmd::kCopySection},
+    {Qt::Key_Delete, Qt::NoModifier, cmd::kDeleteSection},
+    {Qt::Key_C, Qt::NoModifier, cmd::kEditSection},
+    {0x0421, Qt::NoModifier, cmd::kEditSection},
+    {Qt::Key_E, Qt::NoModifier, cmd::kEditSection},
+    {0x0423, Qt::NoModifier, cmd::kEditSection},
+    {Qt::Key_Escape, Qt::NoModifier, cmd::kExit},
+    {Qt::Key_F4, Qt::AltModifier, cmd::kExit},
+    {Qt::Key_O, Qt::ControlModifier, cmd::kOpenProject},
+    {0x0429, Qt::ControlModifier, cmd::kOpenProject},
+    {Qt::Key_S, Qt::ControlModifier, cmd::kSaveProjectAs},
+    {0x042B, Qt::ControlModifier, cmd::kSaveProjectAs},
+    {Qt::Key_S, Qt::NoModifier, cmd::kShowScheme},
+    {0x042B, Qt::NoModifier, cmd::kShowScheme},
+    {Qt::Key_F1, Qt::NoModifier, cmd::kShowHelp},
+    {Qt::Key_O, Qt::ShiftModifier, cmd::kSettings},
+    {0x0429, Qt::ShiftModifier, cmd::kSettings},
+    {Qt::Key_P, Qt::NoModifier, cmd::kPrintCalculation},
+    {0x0417, Qt::NoModifier, cmd::kPrintCalculation},
+    {Qt::Key_P, Qt::ControlModifier, cmd::kPrintTable},
+    {0x0417, Qt::ControlModifier, cmd::kPrintTable},
+    {Qt::Key_R, Qt::NoModifier, cmd::kShowResults},
+    {0x041A, Qt::NoModifier, cmd::kShowResults},
+    {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
+    {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+};
+
+}  // namespace
+
+bool CCalcDialog::RunAccelerator(const QKeyEvent& key)
+{
+    constexpr Qt::KeyboardModifiers kExact =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & kExact;
+    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
+    for (const Accelerator& a : kAccelerators) {
+        if (a.key != key.key() || a.modifiers != modifiers || (a.keypad && !keypad)) continue;
+        // A grayed command swallows its key and does nothing.
+        RunCommand(a.command);
+        return true;
+    }
+    return false;
+}
+
+bool CCalcDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && !ended_)
+        return RunAccelerator(static_cast<QKeyEvent&>(*event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void CCalcDialog::closeEvent(QCloseEvent* event)
+{
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnExit();
+}
+
+void CCalcDialog::reject() { OnExit(); }
+
+// ---- file commands ----
+
+namespace {
+
+const UiServices::FileType kProjectFiles{"Файлы *.dml", "*.dml", "dml"};
+const UiServices::FileType kDrawingFiles{"Файлы *.dxf", "*.dxf", "dxf"};
+
+constexpr std::string_view kSaveQuestion = "Сохранить данные?";
+constexpr std::string_view kNoData = "Нет исходных данных";
+constexpr std::string_view kCalcErrors = "Ошибки в расчете";
+constexpr std::string_view kCannotCreate = "Не удалось создать файл :(";
+constexpr std::string_view kNeedRow = "Необходимо выделить строку";
+
+}  // namespace
+
+void CCalcDialog::ShowInfo(std::string_view text)
+{
+    services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
+}
+
+void CCalcDialog::SetCaptionFromFile()
+{
+    setWindowTitle(QString::fromStdString(project_.fileName) + " - " + QString::fromUtf8(kTitle));
+}
+
+SaveOutcome CCalcDialog::SaveWithDialog()
+{
+    if (project_.Sections().empty()) return SaveOutcome::NothingToSave;
+    const std::optional<std::string> path = services_.AskSavePath(kProjectFiles);
+    if (!path) return SaveOutcome::Cancelled;
+    const SaveOutcome outcome = SaveProjectToPath(project_, *path);
+    if (outcome == SaveOutcome::Written) {
+        SetModifiedMark(false);
+        SetCaptionFromFile();
+    }
+    return outcome;
+}
+
+bool CCalcDialog::SaveBeforeLeaving()
+{
+    switch (SaveWithDialog()) {
+    case SaveOutcome::Written:
+    case SaveOutcome::NothingToSave: return true;
+    case SaveOutcome::Cancelled: return false;
+    case SaveOutcome::CannotCreate: ShowInfo(kCannotCreate); return false;
+    }
+    return false;
+}
+
+UiServices::Answer CCalcDialog::AskToSave()
+{
+    return services_.ShowMessage(kSaveQuestion, UiServices::Buttons::YesNoCancel, UiServices::Icon::Question);
+}
+
+void CCalcDialog::OnNewProject()
+{
+    if (project_.modified) {
+        const UiServices::Answer answer = AskToSave();
+        if (answer == UiServices::Answer::Cancel) return;
+        if (answer == UiServices::Answer::Yes) {
+            // Unsaved sections are only thrown away once they are on disk.
+            if (project_.Sections().empty()) ShowInfo(kNoData);
+            else if (!SaveBeforeLeaving()) return;
+        }
+    }
+    project_.ClearSections();
+    table_->DeleteAllRows();
+    setWindowTitle(QString::fromUtf8(kTitle));
+    SetModifiedMark(false);
+    SetCommandState(CommandState::EmptyProject);
+    RefreshCounts();
+}
+
+void CCalcDialog::OnOpenProject()
+{
+    if (project_.modified) {
+        const UiServices::Answer answer = AskToSave();
+        if (answer == UiServices::Answer::Cancel) return;
+        if (answer == UiServices::Answer::Yes) {
+            // The user opens the file with a second command.
+            OnSaveProjectAs();
+            return;
+        }
+    }
+    const std::optional<std::string> path = services_.AskOpenPath(kProjectFiles);
+    if (!path) return;
+    OpenFromPath(*path);
+}
+
+void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
+
+void CCalcDialog::OpenFromPath(const std::string& path)
+{
+    switch (OpenProjectFromPath(project_, path)) {
+    case OpenOutcome::Cancelled: return;
+    // A failed open leaves the project as it was; the window keeps showing it.
+    case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+    case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
+    case OpenOutcome::Read: break;
+    }
+    SetCaptionFromFile();
+    table_->RefillAll();
+    FocusTable();
+    table_->SetRowSelectedFocused(0);
+    SetModifiedMark(false);
+    RefreshCounts();
+    SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);
+}
+
+void CCalcDialog::OnSaveProjectAs()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo(kNoData);
+        return;
+    }
+    if (SaveWithDialog() == SaveOutcome::CannotCreate) ShowInfo(kCannotCreate);
+}
+
+void CCalcDialog::OnExit()
+{
+    if (project_.modified) {
+        const UiServices::Answer answer = AskToSave();
+        if (answer == UiServices::Answer::Cancel) return;
+        if (answer == UiServices::Answer::Yes && !SaveBeforeLeaving()) return;
+    } else if (services_.ShowMessage("Выйти из программы?", UiServices::Buttons::YesNo,
+                                     UiServices::Icon::Question) != UiServices::Answer::Yes) {
+        return;
+    }
+    ended_ = true;
+    table_->DeleteAllRows();
+    project_.ClearSections();
+    done(QDialog::Accepted);
+}
+
+void CCalcDialog::OnPrintTable()
+{
+    if (project_.ErrorCount() > 0) {
+        ShowInfo(kCalcErrors);
+        return;
+    }
+    PrintTable();
+}
+
+void CCalcDialog::OnExportDxf()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo(kNoData);
+        return;
+    }
+    if (project_.ErrorCount() > 0) {
+        ShowInfo(kCalcErrors);
+        return;
+    }
+    const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
+    if (!path) return;
+    if (!ExportTo(*path)) {
+        ShowInfo(kCannotCreate);
+        return;
+    }
+    services_.ShellOpen(*path);
+}
+
+Section* CCalcDialog::CheckedSelection()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo(kNoData);
+        return nullptr;
+    }
+    const int mark = table_->SelectionMark();
+    Section* section = mark < 0 ? nullptr : project_.SectionAt(mark);
+    if (!section) ShowInfo(kNeedRow);
+    return section;
+}
+
+void CCalcDialog::OnPrintCalculation()
+{
+    Section* section = CheckedSelection();
+    if (!section) return;
+    if (!section->IsDone()) {
+        ShowInfo(kCalcErrors);
+        return;
+    }
+    PrintCalculation(*section);
+    FocusTable();
+}
+
+void CCalcDialog::OnShowScheme()
+{
+    if (!CheckedSelection()) return;
+    ShowScheme(table_->SelectionMark());
+}
+
+// ---- settings, help ----
+
+void CCalcDialog::OnBackgroundColour()
+{
+    CMyListCtrl::Colours colours = table_->GetColours();
+    const std::optional<gfx::Color> chosen = services_.AskColour(colours.oddBack);
+    if (!chosen) return;
+    colours.oddBack = *chosen;
+    table_->SetColours(colours);
+    table_->RefillAll();
+    // A colour that cannot be kept is not worth a message.
+    settingsfile::WriteColour(SettingsFilePath(), *chosen);
+}
+
+void CCalcDialog::OnAbout()
+{
+    CAboutDlg dialog(this);
+    services_.RunModal(dialog);
+}
+
+void CCalcDialog::OnShowHelp() { services_.ShellOpen(services_.ExecutableDir() + "/Help/О программе.htm"); }

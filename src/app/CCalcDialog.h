@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "io/ProjectFile.h"
+#include "platform/UiServices.h"
+#include "ui/CMyListCtrl.h"
+
+class Project;
+class QAction;
+class QKeyEvent;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+enum class CommandState { EmptyProject, HasSections, NoSelection, RowSelected };
+
+// The main window: the section table with its caption band, seven buttons, the menu, the
+// accelerators and the two counts. Every command of the program is a handler here; it is the only
+// place that changes the project.
+class CCalcDialog : public QDialog, public ListOwner {
+    Q_OBJECT
+public:
+    static constexpr const char* kTitle = "Дунмалет 1.3";
+
+    CCalcDialog(Project& project, UiServices& services, QWidget* parent = nullptr);
+    ~CCalcDialog() override;
+
+    // File commands.
+    void OnNewProject();
+    void OnOpenProject();
+    void OnPrintTable();
+    void OnSaveProjectAs();
+    void OnExportDxf();
+    void OnExit();
+    // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
+    void OnAddSection() override;
+    void OnEditSection() override;
+    void OnCopySection() override;
+    void OnDeleteSection() override;
+    void OnShowResults() override;
+    void OnShowScheme() override;
+    void OnPrintCalculation() override;
+    void OnSettings();
+    // Settings, help.
+    void OnBackgroundColour();
+    void OnAbout();
+    void OnShowHelp();
+
+    // Opens a file named on the command line as "Открыть" would, without asking for the path.
+    void OpenAtStartup(const std::string& path);
+
+    // What the handlers work with.
+    Project& GetProject() { return project_; }
+    UiServices& Services() { return services_; }
+    CMyListCtrl& Table() { return *table_; }
+    void FocusTable();
+    void SetCommandState(CommandState state);
+    // Shows the section count and the error count of the project.
+    void RefreshCounts();
+    void SetModified() { SetModifiedMark(true); }
+    void SetModifiedMark(bool modified);
+
+    // Runs a command as the menu, the buttons and the accelerators do: a grayed command does nothing.
+    // Returns whether it ran.
+    bool RunCommand(int command);
+    bool IsCommandEnabled(int command) const;
+    QPushButton* Button(int id) const;
+    QAction* MenuAction(int command) const;
+    QString CountText(int field) const;   // field 1040 or 1041
+    // Whether the window was ended by the exit command.
+    bool HasEnded() const { return ended_; }
+    // The file the table's odd-row colour is kept in.
+    std::string SettingsFilePath() const;
+
+    void OnTableRepainted(int selectionMark) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildButtons(QWidget* client);
+    void BuildCountFields(QWidget* client);
+    void BuildMenu();
+    void LoadBackgroundColour();
+    bool RunAccelerator(const QKeyEvent& key);
+
+    void ShowInfo(std::string_view text);
+    UiServices::Answer AskToSave();
+    // The save dialog and the write; on success the modified mark is cleared and the caption names
+    // the file.
+    SaveOutcome SaveWithDialog();
+    // Saving that a command depends on: true only when the work is safe (written, or nothing to save).
+    bool SaveBeforeLeaving();
+    void OpenFromPath(const std::string& path);
+    void SetCaptionFromFile();
+    // The selected section for the commands that need one, after their two messages.
+    Section* CheckedSelection();
+
+    // The printouts, the scheme view and the drawing export (CCalcDialogOutputs.cpp).
+    void PrintTable();
+    void PrintCalculation(Section& section);
+    void ShowScheme(int position);
+    bool ExportTo(const std::string& path);
+
+    Project& project_;
+    UiServices& services_;
+    CMyListCtrl* table_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, QPushButton*> buttons_;
+    QLineEdit* sectionCountField_ = nullptr;
+    QLineEdit* errorCountField_ = nullptr;
+    bool ended_ = false;
+};

@@ -1,0 +1,36 @@
+#include "app/SettingsFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "io/AtomicFile.h"
+
+namespace settingsfile {
+
+std::string PathFor(const std::string& executableDir, const std::string& configDir)
+{
+    if (access(executableDir.c_str(), W_OK) == 0) return executableDir + "/" + kFileName;
+    return configDir + "/" + kFileName;
+}
+
+std::optional<gfx::Color> ReadColour(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char bytes[4];
+    if (!in.read(bytes, sizeof bytes)) return std::nullopt;
+    return gfx::Color{static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+                      static_cast<std::uint8_t>(bytes[2])};
+}
+
+bool WriteColour(const std::string& path, gfx::Color colour)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const char bytes[4] = {static_cast<char>(colour.r), static_cast<char>(colour.g),
+                           static_cast<char>(colour.b), 0};
+    return WriteFileAtomically(path, std::string_view(bytes, sizeof bytes));
+}
+
+}  // namespace settingsfile

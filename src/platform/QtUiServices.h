@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "platform/UiServices.h"
+
+// The desktop services with Qt's own boxes and dialogs, modal over a parent window.
+class QtUiServices : public UiServices {
+public:
+    explicit QtUiServices(QString programName);
+    ~QtUiServices() override;
+
+    // The window the boxes and dialogs stand over; none until the main window exists.
+    void SetParentWindow(QWidget* parent) { parent_ = parent; }
+
+    Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) override;
+    std::optional<std::string> AskOpenPath(const FileType& type) override;
+    std::optional<std::string> AskSavePath(const FileType& type) override;
+    std::optional<gfx::Color> AskColour(gfx::Color preset) override;
+    void ShellOpen(const std::string& path) override;
+    std::string ExecutableDir() override;
+    std::string ConfigDir() override;
+    gfx::PrintDialog& PrintDialog() override;
+    int RunModal(QDialog& dialog) override;
+
+private:
+    std::optional<std::string> AskPath(const FileType& type, bool save);
+
+    QString programName_;
+    QPointer<QWidget> parent_;
+    std::unique_ptr<gfx::PrintDialog> printDialog_;
+};

@@ -1,0 +1,388 @@
+#include "ui/CMyListCtrl.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+#include "model/Section.h"
+#include "platform/QtSurface.h"
+
+const std::array<int, CMyListCtrl::kColumnCount> CMyListCtrl::kColumnWidths = {
+    32, 78, 60, 60, 50, 80, 65, 45, 53, 55, 48, 47, 42, 43, 60, 65, 70, 77, 77};
+
+namespace {
+
+constexpr std::string_view kFailed = "Ошибка";
+constexpr std::string_view kEllipsis = "...";
+constexpr gfx::Color kRed{255, 0, 0};
+
+// Length in bytes of the UTF-8 character that ends at the end of the text.
+size_t LastCharLength(std::string_view text)
+{
+    size_t n = 1;
+    while (n < text.size() && (static_cast<unsigned char>(text[text.size() - n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+size_t CharCount(std::string_view text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The text as it fits into a width with a margin: unchanged when it fits, otherwise cut from the end
+// (never below one character) and followed by "...". Returns whether it had to be cut.
+bool Shorten(gfx::Surface& s, std::string_view text, int width, int margin, std::string& out)
+{
+    out.assign(text);
+    if (s.TextWidth(out) + margin <= width) return false;
+    const int ellipsis = s.TextWidth(kEllipsis);
+    while (CharCount(out) > 1 && s.TextWidth(out) + ellipsis + margin > width)
+        out.resize(out.size() - LastCharLength(out));
+    out.append(kEllipsis);
+    return true;
+}
+
+struct RowPaint {
+    int index = 0;
+    gfx::Rect bounds;          // all columns of the row, in viewport coordinates
+    bool selected = false;
+    bool focusRect = false;    // focused row of a table that has the keyboard focus
+};
+
+void DrawRow(gfx::Surface& s, const CMyListCtrl::RowTexts& texts, const RowPaint& p,
+             const CMyListCtrl::Colours& colours, std::string& buffer)
+{
+    const bool even = p.index % 2 == 0;
+    const gfx::Color back = even ? colours.evenBack : colours.oddBack;
+    gfx::Color text = even ? colours.evenText : colours.oddText;
+    const gfx::Rect fill = p.bounds;
+
+    gfx::Color cellBack = back;
+    if (p.selected) {
+        cellBack = s.HighlightColor();
+        text = gfx::kWhite;
+    }
+    const gfx::Color oldBack = s.SetBackgroundColor(cellBack);
+    s.FillRect(fill, {gfx::BrushStyle::Solid, cellBack});
+    if (texts[CMyListCtrl::kColumnCount - 1] == kFailed) text = kRed;
+    const gfx::Color oldText = s.SetTextColor(text);
+
+    // The first column is always left-aligned and has a narrower margin.
+    gfx::Rect area{p.bounds.left, p.bounds.top, p.bounds.left + CMyListCtrl::kColumnWidths[0] - 1,
+                   p.bounds.bottom};
+    Shorten(s, texts[0], area.Width(), 4, buffer);
+    s.DrawTextInRect({area.left + 2, area.top, area.right - 2, area.bottom}, buffer, gfx::TextAlign::Left);
+    s.MoveTo(area.right, p.bounds.top);
+    s.LineTo(area.right, p.bounds.bottom);
+
+    int left = p.bounds.left + CMyListCtrl::kColumnWidths[0];
+    for (int c = 1; c < CMyListCtrl::kColumnCount; ++c) {
+        const gfx::Rect cell{left, p.bounds.top, left + CMyListCtrl::kColumnWidths[c], p.bounds.bottom};
+        left = cell.right;
+        if (texts[c].empty()) continue;
+        const bool cut = Shorten(s, texts[c], cell.Width(), 12, buffer);
+        s.DrawTextInRect({cell.left + 6, cell.top, cell.right - 6, cell.bottom}, buffer,
+                         cut ? gfx::TextAlign::Left : gfx::TextAlign::Right);
+        s.MoveTo(cell.right - 1, p.bounds.top);
+        s.LineTo(cell.right - 1, p.bounds.bottom);
+    }
+
+    if (p.focusRect) s.FocusRect(fill);
+    s.SetTextColor(oldText);
+    s.SetBackgroundColor(oldBack);
+}
+
+}  // namespace
+
+CMyListCtrl::CMyListCtrl(const Project& project, ListOwner& owner, QWidget* parent)
+    : QAbstractScrollArea(parent), project_(project), owner_(owner)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every right click reaches mousePressEvent; the table shows its own menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(20);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (int w : kColumnWidths) contentWidth_ += w;
+    rowHeight_ = fontMetrics().height() + 4;
+
+    menu_ = new QMenu(this);
+    const std::pair<const char*, int> items[] = {
+        {"Добавить сечение", listcmd::kAdd},     {"Изменить сечение", listcmd::kEdit},
+        {"Копировать сечение", listcmd::kCopy},  {"Удалить сечение", listcmd::kDelete},
+        {"Результат расчета", listcmd::kResults}, {"Схемы", listcmd::kScheme},
+        {"Печать расчета", listcmd::kPrint}};
+    for (size_t i = 0; i < menuActions_.size(); ++i) {
+        menuActions_[i] = menu_->addAction(QString::fromUtf8(items[i].first));
+        menuActions_[i]->setData(items[i].second);
+    }
+    menuRunner_ = [](QMenu& menu, const QPoint& pos) { return menu.exec(pos); };
+    UpdateScrollBars();
+}
+
+CMyListCtrl::~CMyListCtrl() = default;
+
+void CMyListCtrl::SetColours(const Colours& colours)
+{
+    colours_ = colours;
+    viewport()->update();
+}
+
+CMyListCtrl::RowTexts CMyListCtrl::TextsOf(const Section& s)
+{
+    return {fmt::Unsigned(s.number),
+            s.singleSpan != 0 ? "однопрол." : "многопрол.",
+            fmt::Unsigned(s.width),
+            fmt::Unsigned(s.height),
+            fmt::Unsigned(s.masonryThickness),
+            fmt::Fixed(s.pileSpacing, 1),
+            s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
+            fmt::Unsigned(s.pileRows),
+            fmt::Unsigned(s.flatCageCount),
+            fmt::Unsigned(s.cageLength),
+            fmt::Unsigned(s.freeEndX),
+            fmt::Unsigned(s.freeEndY),
+            fmt::Unsigned(s.spatialCageMark),
+            fmt::Unsigned(s.spatialCageCount),
+            fmt::Fixed(s.pileLoad, 1),
+            fmt::Fixed(s.wallLoad, 1),
+            fmt::Fixed(s.openingDistance, 1),
+            fmt::Fixed(s.masonryModulus, 1),
+            s.IsDone() ? "Выполнен" : std::string(kFailed)};
+}
+
+void CMyListCtrl::AppendRow()
+{
+    rows_.emplace_back();
+    FillRow(RowCount() - 1);
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    ScrollToRow(RowCount() - 1);
+    viewport()->update();
+}
+
+void CMyListCtrl::DeleteRow(int row)
+{
+    if (row < 0 || row >= RowCount()) return;
+    rows_.erase(rows_.begin() + row);
+    if (selected_ == row) selected_ = -1;
+    else if (selected_ > row) --selected_;
+    if (focused_ == row) focused_ = -1;
+    else if (focused_ > row) --focused_;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CMyListCtrl::FillRow(int row)
+{
+    if (row < 0 || row >= RowCount()) return;
+    const Section* section = project_.SectionAt(row);
+    rows_[row] = section ? TextsOf(*section) : RowTexts{};
+    viewport()->update();
+}
+
+void CMyListCtrl::DeleteAllRows()
+{
+    rows_.clear();
+    selected_ = focused_ = -1;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CMyListCtrl::RefillAll()
+{
+    DeleteAllRows();
+    const auto& sections = project_.Sections();
+    rows_.reserve(sections.size());
+    for (const auto& s : sections) rows_.push_back(TextsOf(*s));
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CMyListCtrl::SetSelectionMark(int row)
+{
+    selected_ = row >= 0 && row < RowCount() ? row : -1;
+    viewport()->update();
+}
+
+void CMyListCtrl::SetRowSelectedFocused(int row)
+{
+    if (row < 0 || row >= RowCount()) return;
+    SelectAndFocus(row);
+}
+
+void CMyListCtrl::SelectAndFocus(int row)
+{
+    selected_ = row;
+    focused_ = row;
+    if (row >= 0) ScrollToRow(row);
+    viewport()->update();
+}
+
+int CMyListCtrl::TopIndex() const { return verticalScrollBar()->value(); }
+
+int CMyListCtrl::RowsFromTopToEnd() const { return RowCount() - TopIndex(); }
+
+int CMyListCtrl::RowAt(int y) const
+{
+    if (y < 0) return -1;
+    const int row = TopIndex() + y / rowHeight_;
+    return row < RowCount() ? row : -1;
+}
+
+void CMyListCtrl::ScrollToRow(int row)
+{
+    const int visible = std::max(1, viewport()->height() / rowHeight_);
+    QScrollBar* bar = verticalScrollBar();
+    if (row < bar->value()) bar->setValue(row);
+    else if (row >= bar->value() + visible) bar->setValue(row - visible + 1);
+}
+
+void CMyListCtrl::UpdateScrollBars()
+{
+    const int visible = std::max(1, viewport()->height() / rowHeight_);
+    verticalScrollBar()->setRange(0, std::max(0, RowCount() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth_ - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+void CMyListCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, Qt::white);
+    {
+        QtSurface surface(painter);
+        const int left = -horizontalScrollBar()->value();
+        const int top = TopIndex();
+        const int last = std::min(RowCount(), top + area.height() / rowHeight_ + 1);
+        for (int row = top; row < last; ++row) {
+            RowPaint p;
+            p.index = row;
+            const int y = (row - top) * rowHeight_;
+            p.bounds = {left, y, left + contentWidth_, y + rowHeight_};
+            p.selected = row == selected_;
+            p.focusRect = row == focused_ && hasFocus();
+            DrawRow(surface, rows_[row], p, colours_, shortened_);
+        }
+    }
+    painter.end();
+    owner_.OnTableRepainted(selected_);
+}
+
+void CMyListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    const int y = event->position().toPoint().y();
+    const int h = rowHeight_;
+    const int n = RowsFromTopToEnd();
+    if (event->button() == Qt::LeftButton) {
+        if (y > h * n) {
+            SetSelectionMark(-1);
+            window()->setFocus();
+            return;
+        }
+        setFocus(Qt::MouseFocusReason);
+        const int row = RowAt(y);
+        if (row >= 0) SelectAndFocus(row);
+        else SetSelectionMark(-1);
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        const int row = RowAt(y);
+        if (row >= 0) SelectAndFocus(row);
+        else SetSelectionMark(-1);
+        bool enable = true;
+        if (selected_ < 0) {
+            enable = false;
+        } else if (y >= h * n) {
+            enable = false;
+            SetSelectionMark(-1);
+            window()->setFocus();
+        }
+        ShowContextMenu(event->globalPosition().toPoint(), enable);
+        return;
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CMyListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) owner_.OnEditSection();
+}
+
+void CMyListCtrl::ShowContextMenu(const QPoint& screenPos, bool selectionItemsEnabled)
+{
+    for (size_t i = 1; i < menuActions_.size(); ++i) menuActions_[i]->setEnabled(selectionItemsEnabled);
+    QAction* chosen = menuRunner_(*menu_, screenPos);
+    if (!chosen || !chosen->isEnabled()) return;
+    switch (chosen->data().toInt()) {
+    case listcmd::kAdd: owner_.OnAddSection(); break;
+    case listcmd::kEdit: owner_.OnEditSection(); break;
+    case listcmd::kCopy: owner_.OnCopySection(); break;
+    case listcmd::kDelete: owner_.OnDeleteSection(); break;
+    case listcmd::kResults: owner_.OnShowResults(); break;
+    case listcmd::kScheme: owner_.OnShowScheme(); break;
+    case listcmd::kPrint: owner_.OnPrintCalculation(); break;
+    default: break;
+    }
+}
+
+void CMyListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Menu) {
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        const int y = origin.y() + (selected_ - TopIndex() + 1) * rowHeight_;
+        ShowContextMenu(QPoint(origin.x(), y), selected_ >= 0);
+    }
+    if (RowCount() == 0) return;
+    const int visible = std::max(1, viewport()->height() / rowHeight_);
+    const int current = focused_ >= 0 ? focused_ : selected_;
+    int target = -2;
+    switch (event->key()) {
+    case Qt::Key_Up: target = current < 0 ? 0 : std::max(0, current - 1); break;
+    case Qt::Key_Down: target = current < 0 ? 0 : std::min(RowCount() - 1, current + 1); break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = RowCount() - 1; break;
+    case Qt::Key_PageUp: target = std::max(0, (current < 0 ? 0 : current) - visible + 1); break;
+    case Qt::Key_PageDown: target = std::min(RowCount() - 1, (current < 0 ? 0 : current) + visible - 1); break;
+    case Qt::Key_Space: if (focused_ >= 0) target = focused_; break;
+    default: break;
+    }
+    if (target >= 0) SelectAndFocus(target);
+    else event->ignore();
+}
+
+void CMyListCtrl::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CMyListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CMyListCtrl::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CMyListCtrl::scrollContentsBy(int, int) { viewport()->update(); }
