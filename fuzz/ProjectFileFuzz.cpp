@@ -1,0 +1,18 @@
+// libFuzzer target: any bytes given to the project reader must be refused or read and calculated
+// without reading outside the buffer, overflowing or looping without end.
+#include <cstddef>
+#include <cstdint>
+
+#include "io/ProjectFile.h"
+#include "model/Project.h"
+#include "model/ResultReport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    Project project;
+    if (LoadProjectFromBytes(project, data, size)) {
+        for (const auto& s : project.Sections()) (void)BuildResultReport(*s);
+        (void)SerializeProject(project);
+    }
+    return 0;
+}
