@@ -20,7 +20,9 @@ Section* Project::SectionAt(int position)
 
 const Section* Project::SectionAt(int position) const
 {
-    return const_cast<Project*>(this)->SectionAt(position);
+    const int count = static_cast<int>(sections_.size());
+    if (count == 0 || position >= count) return nullptr;
+    return sections_[static_cast<size_t>(position < 0 ? 0 : position)].get();
 }
 
 int Project::ErrorCount() const
