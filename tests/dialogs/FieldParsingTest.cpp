@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "ui/FieldParsing.h"
+
+namespace {
+
+struct IntCase {
+    std::string text;
+    std::optional<int> expected;
+};
+
+TEST(FieldParsing, IntegersTakeTheLeadingNumber)
+{
+    const IntCase cases[] = {
+        {"12", 12},       {"12abc", 12},     {"   7", 7},      {"\t-15 ", -15}, {"+4", 4},
+        {"0", 0},         {"1.9", 1},        {"", std::nullopt}, {"abc", std::nullopt},
+        {"- 3", std::nullopt}, {"--3", std::nullopt}, {"+-3", std::nullopt},
+        // Past the int range: clamped, so that no range accepts it.
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
+    };
+    for (const IntCase& c : cases) EXPECT_EQ(fields::ReadInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(FieldParsing, OnlyTheFirst63CharactersCount)
+{
+    EXPECT_EQ(fields::ReadInt(std::string(62, ' ') + "7"), 7);
+    EXPECT_EQ(fields::ReadInt(std::string(63, ' ') + "7"), std::nullopt);
+    EXPECT_EQ(fields::ReadInt(std::string(61, ' ') + "123"), 12);
+    EXPECT_EQ(fields::ReadReal(std::string(60, ' ') + "1.25"), 1.2);
+}
+
+TEST(FieldParsing, RealsUseAPointWhateverTheLocale)
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    const bool russian = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
+    EXPECT_EQ(fields::ReadReal("1.5"), 1.5);
+    EXPECT_EQ(fields::ReadReal("1,5"), 1.0);
+    EXPECT_EQ(fields::ShowReal(1.5), "1.5");
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!russian) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+}
+
+TEST(FieldParsing, RealForms)
+{
+    struct Case {
+        std::string text;
+        std::optional<double> expected;
+    } const cases[] = {
+        {"45", 45},     {" 44.9", 44.9},  {".5", 0.5},   {"-0.1", -0.1}, {"+2", 2},  {"1e3", 1000},
+        {"2.5x", 2.5},  {"1,5", 1},       {"", std::nullopt}, {"x1", std::nullopt}, {".", std::nullopt},
+        {"1e-400", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fields::ReadReal(c.text), c.expected) << '"' << c.text << '"';
+    // Too large to hold: no range accepts it.
+    EXPECT_TRUE(std::isinf(*fields::ReadReal("1e400")));
+    EXPECT_FALSE(fields::CheckReal("1e400", {0, 1000}).value);
+    EXPECT_FALSE(fields::CheckReal("nan", {0, 1000}).value);
+}
+
+TEST(FieldParsing, MessagesNameTheBounds)
+{
+    EXPECT_EQ(fields::CheckInt("x", ranges::kWidth).message, "Введите целое число");
+    EXPECT_EQ(fields::CheckInt("x").message, "Введите целое число");
+    EXPECT_EQ(fields::CheckInt("29", ranges::kWidth).message, "Введите целое число между 30 и 500");
+    EXPECT_EQ(fields::CheckInt("-5").value, -5);
+    EXPECT_EQ(fields::CheckReal("x", ranges::kGammaB).message, "Введите число");
+    EXPECT_EQ(fields::CheckReal("2.5", ranges::kGammaB).message, "Введите число между 0 и 2");
+    EXPECT_EQ(fields::CheckReal("1", ranges::PileSpacing(30)).message, "Введите число между 45 и 300");
+    EXPECT_EQ(fields::CheckReal("1", ranges::PileSpacing(25.01)).message, "Введите число между 37.515 и 250.1");
+    EXPECT_TRUE(fields::CheckReal("2", ranges::kGammaB).message.empty());
+}
+
+}  // namespace
