@@ -1,8 +1,54 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
+#ifdef DUNMALET_WITH_QT
+
+#include "calc/SectionCalculator.h"
+#include "cli/OffscreenApp.h"
+#include "graphics/DrawScheme.h"
+#include "model/Project.h"
+#include "platform/QtImageDevices.h"
+
+int RunScheme(int argc, char** argv, int first)
+{
+    auto args = ParseArgs(argc, argv, first, {"--row", "-o"});
+    const auto out = args ? args->Option("-o") : std::nullopt;
+    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
+        PrintError("usage: dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf");
+        return kExitUsage;
+    }
+    const auto format = PictureFormatOfPath(*out);
+    if (!format) {
+        PrintError("scheme: the output must be a .png, .svg or .pdf file");
+        return kExitUsage;
+    }
+    Project project;
+    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    if (project.Sections().empty()) {
+        PrintError("Нет исходных данных");
+        return kExitFailure;
+    }
+    const auto row = RowArgument(project, *args);
+    if (!row) return kExitUsage;
+
+    OffscreenApp app(argc, argv);
+    Section& section = *project.SectionAt(*row);
+    // The view draws whatever the section's own calculation leaves, errors included.
+    SectionCalculator::CalculateLongitudinal(project, section);
+    SectionCalculator::CalculateTransverse(project, section);
+    const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
+    const QByteArray bytes = RenderPicture(*format, client.Width(), client.Height(), [&](gfx::Surface& g) {
+        gfx::DrawScheme(g, gfx::ScreenSchemeLayout(client, section), section, project);
+    });
+    return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+#else
+
 int RunScheme(int, char**, int)
 {
     PrintError("scheme: not available in this build");
     return kExitFailure;
 }
+
+#endif

@@ -43,8 +43,12 @@ struct SchemeLayout {
     double shearHeight = 40;         // kQ = shearHeight / (2Q)
 };
 
-// The screen layout for a client area; the scale follows its height only.
-SchemeLayout ScreenSchemeLayout(const Rect& clientArea);
+// The client area of the scheme view at its template size, 338 × 406 dialog units.
+inline constexpr int kSchemeViewWidth = 507;
+inline constexpr int kSchemeViewHeight = 660;
+
+// The screen layout for a client area; the scale follows its height and the grillage height only.
+SchemeLayout ScreenSchemeLayout(const Rect& clientArea, const Section& section);
 // The printed-sheet layout of the section printout's second sheet.
 SchemeLayout SheetSchemeLayout(const PrintSheet& sheet);
 

@@ -9,6 +9,7 @@ class QPainter;
 class QPdfWriter;
 class QPrinter;
 class QtSurface;
+namespace gfx { class RecordingSurface; }
 
 // gfx::PrintDevice on a Qt paged device (a printer or a PDF writer). The painter's origin is the
 // top-left corner of the printable area, so the physical offsets are the page margins in device
@@ -34,6 +35,7 @@ private:
     QPagedPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtSurface> surface_;
+    std::unique_ptr<gfx::RecordingSurface> discard_;
     bool pageOpen_ = false;    // a page was started and not yet ended
     int pagesEnded_ = 0;
 };

@@ -10,6 +10,12 @@
 
 namespace {
 
+// Qt's rasteriser overflows far below the int range; a degenerate section (an infinite load
+// length, say) must still draw a straight line off the page and nothing else.
+constexpr int kCoordinateLimit = 1 << 22;
+int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+QPoint ToQPoint(int x, int y) { return QPoint(Limit(x), Limit(y)); }
+
 QColor ToQColor(gfx::Color c) { return QColor(c.r, c.g, c.b); }
 gfx::Color FromQColor(const QColor& c)
 {
@@ -26,7 +32,14 @@ QString ToQString(std::string_view text)
 // higher than its size.
 QRect ToQRect(const gfx::Rect& r)
 {
-    return QRect(r.left, r.top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1));
+    const int left = Limit(r.left), top = Limit(r.top);
+    return QRect(left, top, std::max(0, Limit(r.right) - left - 1), std::max(0, Limit(r.bottom) - top - 1));
+}
+
+QRect ToQFillRect(const gfx::Rect& r)
+{
+    const int left = Limit(r.left), top = Limit(r.top);
+    return QRect(left, top, std::max(0, Limit(r.right) - left), std::max(0, Limit(r.bottom) - top));
 }
 
 QBrush ToQBrush(const gfx::Brush& b)
@@ -131,11 +144,11 @@ gfx::Font QtSurface::SelectFont(const gfx::Font& font)
     return old;
 }
 
-void QtSurface::MoveTo(int x, int y) { current_ = QPoint(x, y); }
+void QtSurface::MoveTo(int x, int y) { current_ = ToQPoint(x, y); }
 
 void QtSurface::LineTo(int x, int y)
 {
-    const QPoint to(x, y);
+    const QPoint to = ToQPoint(x, y);
     painter_.drawLine(current_, to);
     current_ = to;
 }
@@ -149,7 +162,7 @@ void QtSurface::Polygon(const std::vector<gfx::Point>& points)
 {
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const gfx::Point& p : points) poly.append(QPoint(p.x, p.y));
+    for (const gfx::Point& p : points) poly.append(ToQPoint(p.x, p.y));
     // Hatch gaps take the background colour, as on an opaque device.
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setBackground(ToQColor(backColor_));
@@ -168,9 +181,9 @@ void QtSurface::FillRect(const gfx::Rect& r, const gfx::Brush& brush)
     if (b.style() == Qt::BDiagPattern || b.style() == Qt::VerPattern) {
         const qreal k = HatchScale(painter_.device());
         if (k != 1.0) b.setTransform(QTransform::fromScale(k, k));
-        painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(backColor_));
+        painter_.fillRect(ToQFillRect(r), ToQColor(backColor_));
     }
-    painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), b);
+    painter_.fillRect(ToQFillRect(r), b);
 }
 
 void QtSurface::DrawCellBackground(const QRect& cell)
@@ -182,6 +195,8 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
 {
     const QString s = ToQString(text);
     const QFontMetrics fm(qfont_, painter_.device());
+    x = Limit(x);
+    y = Limit(y);
     const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
     DrawCellBackground(cell);
     const QPen pen = painter_.pen();
@@ -193,7 +208,7 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
 void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align)
 {
     const QString s = ToQString(text);
-    const QRect rect(r.left, r.top, r.Width(), r.Height());
+    const QRect rect = ToQFillRect(r);
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     switch (align) {
     case gfx::TextAlign::Left: flags |= Qt::AlignLeft; break;

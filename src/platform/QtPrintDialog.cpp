@@ -1,0 +1,34 @@
+#include "platform/QtPrintDialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+#include "platform/QtPrintDevice.h"
+
+std::optional<gfx::PrintChoice> QtPrintDialog::Run(int pageCount)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFromTo(1, pageCount);
+    QPrintDialog dialog(printer.get(), parent_);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    gfx::PrintChoice choice;
+    choice.from = 1;
+    choice.to = pageCount;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        choice.from = std::clamp(printer->fromPage(), 1, pageCount);
+        choice.to = std::clamp(printer->toPage(), choice.from, pageCount);
+    }
+    // The pages are chosen here; Qt must not drop any of those the printout issues.
+    printer->setPrintRange(QPrinter::AllPages);
+    choice.device = std::make_unique<QtPrintDevice>(std::move(printer));
+    return choice;
+}
