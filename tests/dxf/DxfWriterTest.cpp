@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "dxf/DxfTestSupport.h"
+#include "dxf/DxfWriter.h"
+
+using dxftest::Crlf;
+
+TEST(DxfWriter, LineThenWideSegmentNumbersEveryRecord)
+{
+    DxfWriter w;
+    w.AddLine(-25, 594, 0, -420);
+    w.AddWideSegment(1, 2, 3, 4, 0.6);
+    EXPECT_EQ(w.NextHandle(), 6u);
+    EXPECT_EQ(w.Text(), Crlf("0\nLINE\n5\n1\n8\n0\n10\n-25\n20\n594\n30\n0\n11\n0\n21\n-420\n31\n0\n"
+                             "0\nPOLYLINE\n5\n2\n8\n0\n66\n1\n40\n 0.60\n41\n 0.60\n"
+                             "0\nVERTEX\n5\n3\n8\n0\n10\n1\n20\n2\n30\n0\n"
+                             "0\nVERTEX\n5\n4\n8\n0\n10\n3\n20\n4\n30\n0\n"
+                             "0\nSEQEND\n5\n5\n8\n0\n"));
+}
+
+TEST(DxfWriter, RealCoordinatesAndHeightsHaveTwoDecimalsInFiveCharacters)
+{
+    DxfWriter w;
+    w.AddLine(594.0, -3.0, 3.0, 12.5);
+    w.AddText(10, -20, 3, "x");
+    EXPECT_EQ(w.Text(), Crlf("0\nLINE\n5\n1\n8\n0\n10\n594.00\n20\n-3.00\n30\n0\n11\n 3.00\n21\n12.50\n31\n0\n"
+                             "0\nTEXT\n5\n2\n8\n0\n10\n10\n20\n-20\n30\n0\n40\n 3.00\n1\nx\n"));
+}
+
+TEST(DxfWriter, RingAroundIntegerCentreIsTwoHalfCircles)
+{
+    DxfWriter w;
+    w.Reset();
+    w.AddRing(62, -27, 0.6, 0.6);
+    EXPECT_EQ(w.NextHandle(), 5u);
+    EXPECT_EQ(w.Text(), Crlf("0\nPOLYLINE\n5\n1\n8\n0\n66\n1\n70\n1\n40\n 0.60\n41\n 0.60\n"
+                             "0\nVERTEX\n5\n2\n8\n0\n10\n61.70\n20\n-27\n30\n0\n42\n1\n"
+                             "0\nVERTEX\n5\n3\n8\n0\n10\n62.30\n20\n-27\n30\n0\n42\n1\n"
+                             "0\nSEQEND\n5\n4\n8\n0\n"));
+}
+
+TEST(DxfWriter, RealRingAndSegmentWriteEveryCoordinateAsReal)
+{
+    DxfWriter w;
+    w.AddRing(1.5, -2.25, 0.9, 0.9);
+    w.AddWideSegment(0.0, 1.0, 2.0, 3.0, 0.5);
+    const auto e = dxftest::ParseEntities(w.Text());
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[1].Get("10"), " 1.05");
+    EXPECT_EQ(e[1].Get("20"), "-2.25");
+    EXPECT_EQ(e[2].Get("10"), " 1.95");
+    EXPECT_EQ(e[5].Get("10"), " 0.00");
+    EXPECT_EQ(e[6].Get("20"), " 3.00");
+}
+
+TEST(DxfWriter, TextVariants)
+{
+    DxfWriter w;
+    w.AddTextVertical(4, -329, 2.5, "Согласовано");
+    w.AddTextFit(415, -384, 8, 2.5, "%%C12");
+    EXPECT_EQ(w.Text(), Crlf("0\nTEXT\n5\n1\n8\n0\n10\n4\n20\n-329\n30\n0\n40\n 2.50\n50\n90\n1\n"
+                             "\xD1\xEE\xE3\xEB\xE0\xF1\xEE\xE2\xE0\xED\xEE\n"
+                             "0\nTEXT\n5\n2\n8\n0\n10\n415\n20\n-384\n30\n0\n40\n 2.50\n1\n%%C12\n"
+                             "72\n5\n11\n423\n21\n-384\n31\n0\n"));
+}
+
+TEST(DxfWriter, ControlCharactersInATextBecomeBlanks)
+{
+    // A line break would end the value and let the rest be read as groups of its own.
+    DxfWriter w;
+    w.AddText(0, 0, 3, "1\r\n0\nLINE\t");
+    const auto e = dxftest::ParseEntities(w.Text());
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Get("1"), "1  0 LINE ");
+}
+
+TEST(DxfWriter, CharactersWithoutWindows1251FormBecomeQuestionMarks)
+{
+    DxfWriter w;
+    w.AddText(0, 0, 3, "Ж€✓");
+    EXPECT_EQ(dxftest::ParseEntities(w.Text())[0].Get("1"), "\xC6\x88?");
+}
+
+TEST(DxfWriter, ResetStartsTheHandlesAgain)
+{
+    DxfWriter w;
+    w.AddLine(0, 0, 1, 1);
+    w.Reset();
+    EXPECT_TRUE(w.Text().empty());
+    w.AddLine(0, 0, 1, 1);
+    EXPECT_EQ(dxftest::ParseEntities(w.Text())[0].Get("5"), "1");
+}
+
+TEST(DxfHeader, ViewGrowsWithTheSectionCount)
+{
+    struct Case { int sections; const char* centre; const char* centreY; const char* height; };
+    const Case cases[] = {
+        {5, "597", "-447.75", "895.50"},
+        {13, "897", "-672.75", "1345.50"},
+        {114, "3297", "-2472.75", "4945.50"},
+        {0, "597", "-447.75", "895.50"},
+    };
+    for (const auto& c : cases) {
+        const std::string h = DxfWriter::HeaderText(c.sections);
+        const std::string view = Crlf(std::string("\n12\n") + c.centre + "\n22\n" + c.centreY + "\n13\n");
+        EXPECT_NE(h.find(view), std::string::npos) << c.sections;
+        const std::string height = Crlf(std::string("\n40\n") + c.height + "\n41\n1.33\n42\n");
+        EXPECT_NE(h.find(height), std::string::npos) << c.sections;
+    }
+}
+
+TEST(DxfHeader, DeclaresTheCodePageAfterTheVersionAndOpensTheEntities)
+{
+    const std::string h = DxfWriter::HeaderText(5);
+    EXPECT_EQ(h.rfind(Crlf("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\n"
+                           "ANSI_1251\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n7\n"),
+                      0),
+              0u);
+    // The style entry's font group is followed by an empty value line.
+    EXPECT_NE(h.find(Crlf("3\ntxt\n4\n\n0\nENDTAB\n")), std::string::npos);
+    const std::string end = Crlf("0\nENDTAB\n0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n");
+    EXPECT_EQ(h.substr(h.size() - end.size()), end);
+    for (size_t i = 0; i < h.size(); ++i) {
+        if (h[i] == '\n') {
+            ASSERT_TRUE(i > 0 && h[i - 1] == '\r') << "bare line feed at " << i;
+        }
+    }
+    EXPECT_EQ(DxfWriter::TrailerText(), Crlf("0\nENDSEC\n  0\nEOF\n"));
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dxf/DxfTestSupport.h"
+#include "dxf/DxfWriter.h"
+#include "dxf/ExportDrawing.h"
+#include "dxf/SheetFrame.h"
+#include "io/ProjectFile.h"
+
+namespace fs = std::filesystem;
+using namespace dxftest;
+
+namespace {
+
+const std::string kSource = DUNMALET_SOURCE_DIR;
+const std::string kExample = kSource + "/examples/example.dml";
+const std::string kDoneExample = kSource + "/tests/dxf/data/example-done.dml";
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "dxf-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct CliRun {
+    int exitCode;
+    std::string err;
+};
+
+CliRun RunCli(const TempDir& dir, const std::string& args)
+{
+    const std::string errFile = dir / "stderr.txt";
+    const int status = std::system((std::string(DUNMALET_CLI) + " export " + args + " 2>" + errFile).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errFile)};
+}
+
+}  // namespace
+
+TEST(ExportDrawing, WritesTheWholeFileAndReportsWhatHappened)
+{
+    TempDir dir;
+    Project empty;
+    EXPECT_EQ(ExportDrawing(empty, dir / "none.dxf"), 1);
+    EXPECT_FALSE(fs::exists(dir / "none.dxf"));
+
+    Project p;
+    AddDoneSection(p, 1);
+    ASSERT_EQ(ExportDrawing(p, dir / "a.dxf"), 0);
+    const std::string bytes = ReadFile(dir / "a.dxf");
+    EXPECT_EQ(bytes, BuildDrawing(p));
+    EXPECT_EQ(bytes.rfind(DxfWriter::HeaderText(1), 0), 0u);
+    EXPECT_TRUE(bytes.ends_with(DxfWriter::TrailerText()));
+
+    EXPECT_EQ(ExportDrawing(p, dir / "missing-folder/a.dxf"), -1);
+    EXPECT_EQ(ExportDrawing(p, dir / "a.dxf/b.dxf"), -1);
+    EXPECT_EQ(ReadFile(dir / "a.dxf"), bytes);
+}
+
+TEST(ExportDrawing, NumbersDoNotFollowTheUserLocale)
+{
+    Project p;
+    AddDoneSection(p, 1).cageWeight = 12.25;
+    const std::string plain = BuildDrawing(p);
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 locale not installed";
+    const std::string russian = BuildDrawing(p);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(plain, russian);
+}
+
+TEST(SheetFrame, SameEntitiesAtEveryOriginWithTheOrderDesignation)
+{
+    DxfWriter a;
+    DrawDxfSheetFrame(a, 1200, 0, "24-117\nКорпус 2");
+    DxfWriter b;
+    DrawDxfSheetFrame(b, 0, -450, "");
+    const auto ea = ParseEntities(a.Text());
+    const auto eb = ParseEntities(b.Text());
+    EXPECT_EQ(ea.size(), eb.size());
+    EXPECT_EQ(a.NextHandle(), b.NextHandle());
+    EXPECT_TRUE(HasLine(ea, 1200, 0, 1794, 0));
+    EXPECT_TRUE(HasLine(ea, 1794, 0, 1794, -420));
+    EXPECT_TRUE(HasLine(eb, 0, -870, 594, -870));
+    EXPECT_EQ(TextsNamed(ea, "24-117 Корпус 2-АС").size(), 1u);
+    EXPECT_EQ(TextsNamed(eb, "-АС").size(), 1u);
+    EXPECT_EQ(TextsNamed(eb, "-АС")[0]->Get("40"), " 3.00");
+}
+
+TEST(ExportFixture, IsTheExampleWithoutItsFailedSections)
+{
+    Project example;
+    ASSERT_EQ(OpenProjectFromPath(example, kExample), OpenOutcome::Read);
+    Project done;
+    ASSERT_EQ(OpenProjectFromPath(done, kDoneExample), OpenOutcome::Read);
+    EXPECT_EQ(done.ErrorCount(), 0);
+    EXPECT_EQ(done.settings, example.settings);
+    size_t k = 0;
+    for (const auto& s : example.Sections()) {
+        if (!s->IsDone()) continue;
+        ASSERT_LT(k, done.Sections().size());
+        EXPECT_TRUE(done.Sections()[k++]->SameInputs(*s));
+    }
+    EXPECT_EQ(k, done.Sections().size());
+    EXPECT_GT(example.ErrorCount(), 0);
+}
+
+TEST(ExportCommand, WritesTheDrawingOfADoneProject)
+{
+    TempDir dir;
+    const CliRun run = RunCli(dir, kDoneExample + " -o " + (dir / "out.dxf"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    Project p;
+    ASSERT_EQ(OpenProjectFromPath(p, kDoneExample), OpenOutcome::Read);
+    EXPECT_EQ(ReadFile(dir / "out.dxf"), BuildDrawing(p));
+}
+
+TEST(ExportCommand, RefusesAsTheMainWindowDoes)
+{
+    TempDir dir;
+    Project empty;
+    std::ofstream(dir / "empty.dml", std::ios::binary) << SerializeProject(empty);
+
+    struct Case { std::string args; int exitCode; std::string message; };
+    const Case cases[] = {
+        {dir / "empty.dml" + " -o " + (dir / "x.dxf"), 1, "Нет исходных данных\n"},
+        {kExample + " -o " + (dir / "x.dxf"), 1, "Ошибки в расчете\n"},
+        {kDoneExample + " -o " + (dir / "no/such/folder.dxf"), 1, "Не удалось создать файл :(\n"},
+        {kDoneExample, 2, ""},
+        {kDoneExample + " extra.dml -o " + (dir / "x.dxf"), 2, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(dir, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+        if (!c.message.empty()) {
+            EXPECT_EQ(run.err, c.message) << c.args;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "x.dxf"));
+}
