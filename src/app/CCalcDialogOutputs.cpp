@@ -1,10 +1,40 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
-void CCalcDialog::PrintTable() {}
+#include "dxf/ExportDrawing.h"
+#include "graphics/PrintSectionCalculation.h"
+#include "graphics/PrintSectionTable.h"
+#include "model/Project.h"
 
-void CCalcDialog::PrintCalculation(Section&) {}
+namespace {
+
+// Failures of a print job are shown as any other message of the main window.
+class MessageBoxSink : public gfx::MessageSink {
+public:
+    explicit MessageBoxSink(UiServices& services) : services_(services) {}
+    void ShowMessage(std::string_view text) override
+    {
+        services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
+    }
+
+private:
+    UiServices& services_;
+};
+
+}  // namespace
+
+void CCalcDialog::PrintTable()
+{
+    MessageBoxSink sink(services_);
+    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink);
+}
+
+void CCalcDialog::PrintCalculation(Section& section)
+{
+    MessageBoxSink sink(services_);
+    gfx::PrintSectionCalculation(project_, section, services_.PrintDialog(), sink);
+}
 
 void CCalcDialog::ShowScheme(int) {}
 
-bool CCalcDialog::ExportTo(const std::string&) { return true; }
+bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }

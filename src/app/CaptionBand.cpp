@@ -50,8 +50,11 @@ void BuildCaptionBand(QWidget* client)
     }
     for (const Caption& c : kCaptions) {
         auto* label = new QLabel(QString::fromUtf8(c.text), client);
-        label->setWordWrap(true);
+        // The short left captions stay on one line; the others wrap inside their frames.
+        label->setWordWrap(!c.left);
         label->setAlignment(c.left ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop);
-        du::Place(label, c.x, c.y, c.width, c.height);
+        // A left caption may use its frame's whole width: the dialog font here is a little wider.
+        const int width = c.left ? c.frameX + c.frameWidth - c.x - 1 : c.width;
+        du::Place(label, c.x, c.y, width, c.height);
     }
 }

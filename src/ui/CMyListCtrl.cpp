@@ -22,6 +22,9 @@ namespace {
 constexpr std::string_view kFailed = "Ошибка";
 constexpr std::string_view kEllipsis = "...";
 constexpr gfx::Color kRed{255, 0, 0};
+// The list font of an 8-point interface: a 13-unit cell in rows of 17.
+constexpr gfx::Font kRowFont{"Arial", 13, 400};
+constexpr int kRowHeight = 17;
 
 // Length in bytes of the UTF-8 character that ends at the end of the text.
 size_t LastCharLength(std::string_view text)
@@ -51,15 +54,10 @@ bool Shorten(gfx::Surface& s, std::string_view text, int width, int margin, std:
     return true;
 }
 
-struct RowPaint {
-    int index = 0;
-    gfx::Rect bounds;          // all columns of the row, in viewport coordinates
-    bool selected = false;
-    bool focusRect = false;    // focused row of a table that has the keyboard focus
-};
+}  // namespace
 
-void DrawRow(gfx::Surface& s, const CMyListCtrl::RowTexts& texts, const RowPaint& p,
-             const CMyListCtrl::Colours& colours, std::string& buffer)
+void CMyListCtrl::DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint& p, const Colours& colours,
+                          std::string& buffer)
 {
     const bool even = p.index % 2 == 0;
     const gfx::Color back = even ? colours.evenBack : colours.oddBack;
@@ -101,8 +99,6 @@ void DrawRow(gfx::Surface& s, const CMyListCtrl::RowTexts& texts, const RowPaint
     s.SetBackgroundColor(oldBack);
 }
 
-}  // namespace
-
 CMyListCtrl::CMyListCtrl(const Project& project, ListOwner& owner, QWidget* parent)
     : QAbstractScrollArea(parent), project_(project), owner_(owner)
 {
@@ -117,7 +113,7 @@ CMyListCtrl::CMyListCtrl(const Project& project, ListOwner& owner, QWidget* pare
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int w : kColumnWidths) contentWidth_ += w;
-    rowHeight_ = fontMetrics().height() + 4;
+    rowHeight_ = kRowHeight;
 
     menu_ = new QMenu(this);
     const std::pair<const char*, int> items[] = {
@@ -266,7 +262,8 @@ void CMyListCtrl::paintEvent(QPaintEvent*)
     const QRect area = viewport()->rect();
     painter.fillRect(area, Qt::white);
     {
-        QtSurface surface(painter);
+        QtSurface surface(painter, palette());
+        surface.SelectFont(kRowFont);
         const int left = -horizontalScrollBar()->value();
         const int top = TopIndex();
         const int last = std::min(RowCount(), top + area.height() / rowHeight_ + 1);

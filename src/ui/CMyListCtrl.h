@@ -89,6 +89,17 @@ public:
     using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& screenPos)>;
     void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
 
+    struct RowPaint {
+        int index = 0;
+        gfx::Rect bounds;          // all columns of the row, in viewport coordinates
+        bool selected = false;
+        bool focusRect = false;    // the focused row of a table that has the keyboard focus
+    };
+    // One owner-drawn row: background by parity or highlight, red text for a failed section,
+    // texts shortened with "..." (then left-aligned), a separator line after every cell.
+    static void DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint& p, const Colours& colours,
+                        std::string& buffer);
+
     // The texts of one row as the table shows them.
     static RowTexts TextsOf(const struct Section& section);
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/UiServices.h"
+
+// One QApplication for a test program; offscreen, with the program's dialog font.
+inline void EnsureQtApp()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+}
+
+// A print dialog that records how often it was asked and cancels.
+class FakePrintDialog : public gfx::PrintDialog {
+public:
+    int runs = 0;
+    int lastPageCount = 0;
+    std::optional<gfx::PrintChoice> Run(int pageCount) override
+    {
+        ++runs;
+        lastPageCount = pageCount;
+        return std::nullopt;
+    }
+};
+
+// The desktop as a script: every message is recorded, every question and dialog takes the next
+// scripted answer. An unscripted question fails the test.
+class FakeServices : public UiServices {
+public:
+    struct Message {
+        std::string text;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    std::vector<Message> messages;
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> savePaths;
+    std::deque<std::optional<std::string>> openPaths;
+    std::vector<FileType> saveTypes, openTypes;
+    std::optional<gfx::Color> colourAnswer;
+    std::vector<gfx::Color> colourPresets;
+    std::vector<std::string> shellOpened;
+    std::vector<QString> modalTitles;
+    std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
+    std::string exeDir, configDir;
+    FakePrintDialog printDialog;
+
+    Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) override
+    {
+        messages.push_back({std::string(text), buttons, icon});
+        if (buttons == Buttons::Ok) return Answer::Ok;
+        if (answers.empty()) {
+            ADD_FAILURE() << "unscripted question: " << text;
+            return Answer::Cancel;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> AskOpenPath(const FileType& type) override
+    {
+        openTypes.push_back(type);
+        return Next(openPaths, "open");
+    }
+    std::optional<std::string> AskSavePath(const FileType& type) override
+    {
+        saveTypes.push_back(type);
+        return Next(savePaths, "save");
+    }
+    std::optional<gfx::Color> AskColour(gfx::Color preset) override
+    {
+        colourPresets.push_back(preset);
+        return colourAnswer;
+    }
+    void ShellOpen(const std::string& path) override { shellOpened.push_back(path); }
+    std::string ExecutableDir() override { return exeDir; }
+    std::string ConfigDir() override { return configDir; }
+    gfx::PrintDialog& PrintDialog() override { return printDialog; }
+    int RunModal(QDialog& dialog) override
+    {
+        modalTitles.push_back(dialog.windowTitle());
+        return modalAnswer(dialog);
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const Message& m : messages) out.push_back(m.text);
+        return out;
+    }
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue, const char* what)
+    {
+        if (queue.empty()) {
+            ADD_FAILURE() << "unscripted " << what << " dialog";
+            return std::nullopt;
+        }
+        auto path = queue.front();
+        queue.pop_front();
+        return path;
+    }
+};

@@ -1,0 +1,59 @@
+// Accelerators and command states: a grayed command never runs, whatever key asks for it.
+#include <QPushButton>
+
+#include "app/MainWindowFixture.h"
+
+TEST_F(MainWindowTest, GrayedCommandsIgnoreTheirKeys)
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key& k : {Key{Qt::Key_P, Qt::NoModifier}, Key{Qt::Key_S, Qt::NoModifier},
+                         Key{Qt::Key_P, Qt::ControlModifier}, Key{Qt::Key_D, Qt::ControlModifier},
+                         Key{Qt::Key_S, Qt::ControlModifier}})
+        Press(k.key, k.modifiers);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services.modalTitles.empty());
+    EXPECT_TRUE(services.saveTypes.empty());
+}
+
+TEST_F(MainWindowTest, LetterKeysReachTheirCommandsWhileTheTableHasTheFocus)
+{
+    OpenExample();
+    window->Table().SetRowSelectedFocused(7);   // the failed section
+    Press(Qt::Key_P);                            // calculation printout
+    Press(Qt::Key_D, Qt::ControlModifier);       // export
+    Press(Qt::Key_P, Qt::ControlModifier);       // table printout
+    EXPECT_EQ(services.Texts(),
+              (std::vector<std::string>{"Ошибки в расчете", "Ошибки в расчете", "Ошибки в расчете"}));
+    Press(Qt::Key_S);
+    EXPECT_EQ(services.modalTitles.size(), 1u);
+    Press(Qt::Key_F1, Qt::NoModifier, window->Button(button::kAdd));
+    EXPECT_EQ(services.shellOpened.size(), 1u);
+    // With a modifier a letter is another key: Shift+P is nothing.
+    Press(Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(services.messages.size(), 3u);
+}
+
+TEST_F(MainWindowTest, ARepaintWithoutSelectionGraysTheSelectionCommandsOnly)
+{
+    OpenExample();
+    window->Table().SetSelectionMark(-1);
+    Repaint();
+    const std::set<int> selection = {cmd::kDeleteSection, cmd::kCopySection, cmd::kShowResults,
+                                     cmd::kPrintCalculation, cmd::kEditSection, cmd::kShowScheme};
+    for (int c : kAllCommands) EXPECT_EQ(window->IsCommandEnabled(c), !selection.count(c)) << c;
+    EXPECT_EQ(EnabledButtons(), std::set<int>{button::kAdd});
+
+    window->Table().SetRowSelectedFocused(2);
+    Repaint();
+    EXPECT_EQ(EnabledCommands().size(), std::size(kAllCommands));
+    EXPECT_EQ(EnabledButtons().size(), 7u);
+
+    // Esc runs exit, which asks, instead of closing the window.
+    services.answers = {UiServices::Answer::No};
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(window->HasEnded());
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Выйти из программы?"});
+}

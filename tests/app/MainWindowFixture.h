@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "app/CCalcDialog.h"
+#include "app/Commands.h"
+#include "app/FakeServices.h"
+#include "model/Project.h"
+
+// A main window over a scripted desktop, with an executable folder and a configuration folder of
+// its own.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        ASSERT_TRUE(tmp.isValid());
+        services.exeDir = Path("bin");
+        services.configDir = Path("config/dunmalet");
+        std::filesystem::create_directories(services.exeDir);
+        window = std::make_unique<CCalcDialog>(project, services);
+    }
+
+    std::string Path(const std::string& name) const { return tmp.path().toStdString() + "/" + name; }
+    static std::string Example() { return DUNMALET_SOURCE_DIR "/examples/example.dml"; }
+
+    void OpenExample()
+    {
+        window->OpenAtStartup(Example());
+        ASSERT_EQ(window->Table().RowCount(), 8);
+    }
+    // The table's repaint applies the selection's command state.
+    void Repaint() { window->Table().viewport()->grab(); }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* target = nullptr)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target ? target : &window->Table(), &event);
+    }
+
+    std::set<int> EnabledCommands() const
+    {
+        std::set<int> on;
+        for (int c : kAllCommands)
+            if (window->IsCommandEnabled(c)) on.insert(c);
+        return on;
+    }
+    std::set<int> EnabledButtons() const
+    {
+        std::set<int> on;
+        for (int b : {button::kAdd, button::kEdit, button::kCopy, button::kDelete, button::kPrint,
+                      button::kResults, button::kScheme})
+            if (window->Button(b)->isEnabled()) on.insert(b);
+        return on;
+    }
+    static bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+    static constexpr int kAllCommands[] = {
+        cmd::kNewProject,   cmd::kOpenProject,   cmd::kPrintTable,        cmd::kSaveProjectAs,
+        cmd::kExportDxf,    cmd::kExit,          cmd::kAddSection,        cmd::kEditSection,
+        cmd::kCopySection,  cmd::kDeleteSection, cmd::kShowResults,       cmd::kShowScheme,
+        cmd::kPrintCalculation, cmd::kSettings,  cmd::kBackgroundColour,  cmd::kAbout,
+        cmd::kShowHelp};
+    static inline const std::set<int> kAlwaysOn = {cmd::kOpenProject, cmd::kExit,  cmd::kAddSection,
+                                                   cmd::kSettings, cmd::kBackgroundColour,
+                                                   cmd::kAbout, cmd::kShowHelp};
+
+    QTemporaryDir tmp;
+    Project project;
+    FakeServices services;
+    std::unique_ptr<CCalcDialog> window;
+};
