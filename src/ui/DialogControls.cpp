@@ -1,7 +1,8 @@
 #include "ui/DialogControls.h"
 
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,59 @@ namespace {
 // The closed height of a drop-down list drawn with the dialog font.
 constexpr double kListHeight = 13;
 
+// The templates' text boxes were measured with the Windows dialog font, which is a little narrower
+// than ours: a box whose text would wrap onto a line it has no room for is widened just enough,
+// about its centre for centred text and to the right otherwise, so that no text is cut.
+QRect FittingBox(const QFontMetrics& fm, const QString& text, QRect box, Qt::Alignment align)
+{
+    const int maxGrowth = box.width() / 5;
+    auto fits = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text).height() <=
+               box.height();
+    };
+    int grow = 0;
+    while (grow < maxGrowth && !fits(box.width() + grow)) ++grow;
+    if (align & Qt::AlignHCenter)
+        box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else
+        box.adjust(0, 0, grow, 0);
+    return box;
+}
+
+// A group frame as the templates draw it: an etched line with the title standing on its top edge.
+// (Qt's group box puts the title above the line, which pushes the line onto the controls inside.)
+class TitledFrame : public QWidget {
+public:
+    TitledFrame(const QString& title, QWidget* parent) : QWidget(parent), title_(title)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    const QString& Title() const { return title_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int top = fm.height() / 2;
+        const QRect line(0, top, width() - 2, height() - top - 2);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(line.translated(1, 1));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(line);
+        constexpr int kTitleLeft = 6, kTitlePad = 2;
+        const QRect titleBox(kTitleLeft, 0, fm.horizontalAdvance(title_) + 2 * kTitlePad, fm.height());
+        p.fillRect(titleBox, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(titleBox, Qt::AlignCenter, title_);
+    }
+
+private:
+    QString title_;
+};
+
 }  // namespace
 
 QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w, double h, Qt::Alignment align)
@@ -24,7 +78,7 @@ QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w
     auto* label = new QLabel(text, dialog);
     label->setAlignment(align);
     label->setWordWrap(true);
-    du::Place(label, x, y, w, h);
+    label->setGeometry(FittingBox(label->fontMetrics(), text, du::Rect(x, y, w, h), align));
     return label;
 }
 
@@ -36,10 +90,9 @@ QLineEdit* Edit(QWidget* dialog, const QString& name, double x, double y, double
     return edit;
 }
 
-QGroupBox* Frame(QWidget* dialog, const QString& title, double x, double y, double w, double h)
+QWidget* Frame(QWidget* dialog, const QString& title, double x, double y, double w, double h)
 {
-    auto* frame = new QGroupBox(title, dialog);
-    frame->setFocusPolicy(Qt::NoFocus);
+    auto* frame = new TitledFrame(title, dialog);
     du::Place(frame, x, y, w, h);
     return frame;
 }

@@ -6,7 +6,6 @@
 #include <Qt>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,8 @@ namespace controls {
 QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w, double h,
               Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop);
 QLineEdit* Edit(QWidget* dialog, const QString& name, double x, double y, double w, double h);
-QGroupBox* Frame(QWidget* dialog, const QString& title, double x, double y, double w, double h);
+// A frame with its title on the top edge; it only draws and takes no input.
+QWidget* Frame(QWidget* dialog, const QString& title, double x, double y, double w, double h);
 QRadioButton* Radio(QWidget* dialog, const QString& name, const QString& text, double x, double y, double w,
                     double h);
 QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, double w, double h);

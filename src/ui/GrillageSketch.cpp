@@ -13,7 +13,7 @@ namespace {
 constexpr double kGrillageLeft = 148, kGrillageRight = 258;
 constexpr double kTopFace = 42, kTopBars = 66, kBottomBars = 136, kBottomFace = 160;
 constexpr double kBeddingLeft = 112, kBeddingRight = 294, kBeddingBottom = 234;
-constexpr double kPileLeft = 180, kPileRight = 226, kPileHead = 146, kPileBreak = 284;
+constexpr double kPileLeft = 184, kPileRight = 222, kPileHead = 146, kPileBreak = 284;
 constexpr double kCages[] = {166, 203, 240};
 constexpr double kTopTransverse = 61, kBottomTransverse = 141;
 constexpr double kTransverseLeft = 156, kTransverseRight = 250;
@@ -80,12 +80,12 @@ void GrillageSketch::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(kPileLeft, kPileHead), QPointF(kPileRight, kPileHead));
     const double mid = (kPileLeft + kPileRight) / 2;
     QPainterPath breakLine;
-    breakLine.moveTo(kPileLeft - 8, kPileBreak);
+    breakLine.moveTo(kPileLeft - 4, kPileBreak);
     breakLine.lineTo(mid - 5, kPileBreak);
     breakLine.lineTo(mid - 1, kPileBreak - 8);
     breakLine.lineTo(mid + 3, kPileBreak + 8);
     breakLine.lineTo(mid + 7, kPileBreak);
-    breakLine.lineTo(kPileRight + 8, kPileBreak);
+    breakLine.lineTo(kPileRight + 4, kPileBreak);
     p.setPen(thin);
     p.drawPath(breakLine);
 
