@@ -1,0 +1,243 @@
+// The section table: row colours and red failed rows by pixel, shortening with "...", and the
+// selection rules of the mouse and the context-menu key.
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "app/FakeServices.h"
+#include "graphics/RecordingSurface.h"
+#include "io/ProjectFile.h"
+#include "model/Project.h"
+#include "ui/CMyListCtrl.h"
+
+namespace {
+
+class RecordingOwner : public ListOwner {
+public:
+    explicit RecordingOwner(const CMyListCtrl* const& table) : table_(table) {}
+    std::vector<std::pair<std::string, int>> calls;   // handler and the selection mark it saw
+    int lastRepaintMark = -2;
+
+    void OnAddSection() override { Record("add"); }
+    void OnEditSection() override { Record("edit"); }
+    void OnCopySection() override { Record("copy"); }
+    void OnDeleteSection() override { Record("delete"); }
+    void OnShowResults() override { Record("results"); }
+    void OnShowScheme() override { Record("scheme"); }
+    void OnPrintCalculation() override { Record("print"); }
+    void OnTableRepainted(int mark) override { lastRepaintMark = mark; }
+
+private:
+    void Record(const char* what) { calls.emplace_back(what, table_ ? table_->SelectionMark() : -3); }
+    const CMyListCtrl* const& table_;
+};
+
+struct MenuSeen {
+    bool shown = false;
+    QPoint pos;
+    std::vector<bool> enabled;
+};
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        ASSERT_EQ(OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/example.dml"), OpenOutcome::Read);
+        host = std::make_unique<QWidget>();
+        host->resize(1124, 300);
+        table = new CMyListCtrl(project, owner, host.get());
+        table->setGeometry(0, 0, 1124, 300);
+        table->RefillAll();
+        table->SetMenuRunner([this](QMenu& menu, const QPoint& pos) -> QAction* {
+            seen.shown = true;
+            seen.pos = pos;
+            seen.enabled.clear();
+            for (QAction* a : menu.actions()) seen.enabled.push_back(a->isEnabled());
+            return choose < 0 ? nullptr : menu.actions().at(choose);
+        });
+    }
+
+    QImage Grab() { return table->viewport()->grab().toImage(); }
+    void Click(Qt::MouseButton button, int y, QEvent::Type type = QEvent::MouseButtonPress)
+    {
+        const QPointF local(200, y);
+        QMouseEvent event(type, local, table->viewport()->mapToGlobal(local), button, button, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &event);
+    }
+    int Y(int row) const { return row * table->RowHeight(); }
+
+    // Pixels in one row's band that are clearly red text.
+    int RedPixels(const QImage& image, int row) const
+    {
+        int n = 0;
+        for (int y = Y(row); y < Y(row + 1); ++y)
+            for (int x = 0; x < 1100; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+            }
+        return n;
+    }
+
+    Project project;
+    CMyListCtrl* table = nullptr;
+    RecordingOwner owner{table};
+    std::unique_ptr<QWidget> host;
+    MenuSeen seen;
+    int choose = -1;
+};
+
+QColor Rgb(gfx::Color c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+TEST_F(TableTest, RowsAlternateWhiteAndTheOddColourAndChangeAtOnce)
+{
+    table->SetSelectionMark(-1);
+    const int x = CMyListCtrl::kColumnWidths[0] + 2;   // inside the second cell's margin, no text
+    QImage image = Grab();
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(image.pixelColor(x, Y(row) + 2), row % 2 ? QColor(240, 240, 255) : QColor(Qt::white)) << row;
+
+    CMyListCtrl::Colours colours = table->GetColours();
+    colours.oddBack = {0x80, 0x80, 0x80};
+    table->SetColours(colours);
+    image = Grab();
+    EXPECT_EQ(image.pixelColor(x, Y(3) + 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(image.pixelColor(x, Y(4) + 2), QColor(Qt::white));
+}
+
+TEST_F(TableTest, AFailedRowIsRedAlsoWhenSelectedAndADoneSelectedRowIsWhiteOnHighlight)
+{
+    table->SetRowSelectedFocused(0);
+    QImage image = Grab();
+    ASSERT_EQ(table->CellText(7, 18), "Ошибка");
+    EXPECT_GT(RedPixels(image, 7), 50);
+    EXPECT_EQ(RedPixels(image, 6), 0);
+    const QColor highlight = table->palette().color(QPalette::Active, QPalette::Highlight);
+    const int x = CMyListCtrl::kColumnWidths[0] + 2;
+    EXPECT_EQ(image.pixelColor(x, Y(0) + 2), highlight);
+    int white = 0;
+    for (int y = Y(0); y < Y(1); ++y)
+        for (int xx = 0; xx < 1100; ++xx) white += image.pixelColor(xx, y).lightness() > 220;
+    EXPECT_GT(white, 50);
+
+    table->SetRowSelectedFocused(7);
+    image = Grab();
+    EXPECT_EQ(image.pixelColor(x, Y(7) + 2), highlight);
+    EXPECT_GT(RedPixels(image, 7), 50);
+}
+
+TEST_F(TableTest, TooLongTextsEndInDotsWithoutBreakingACharacter)
+{
+    // A recording surface advances 10 units per character.
+    gfx::RecordingSurface s(10);
+    CMyListCtrl::RowTexts texts;
+    texts[0] = "12345";          // first column: 31 wide, margin 4
+    texts[1] = "многопрол.";     // 78 wide, margin 12
+    texts[2] = "1234";           // fits: 40 + 12 <= 60
+    std::string buffer;
+    CMyListCtrl::DrawRow(s, texts, {0, {0, 0, 1107, 17}, false, false}, {}, buffer);
+    std::vector<std::string> drawn;
+    for (const gfx::DrawCall* c : s.Of(gfx::DrawCall::Op::DrawTextInRect)) drawn.push_back(c->text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"1...", "мно...", "1234"}));
+    // Empty cells draw neither text nor separator: one line for column 0 and one per non-empty cell.
+    EXPECT_EQ(s.Lines().size(), 3u);
+    const auto rects = s.Of(gfx::DrawCall::Op::DrawTextInRect);
+    EXPECT_EQ(rects[0]->rect, (gfx::Rect{2, 0, 29, 17}));
+    EXPECT_EQ(rects[1]->rect, (gfx::Rect{38, 0, 104, 17}));
+}
+
+TEST_F(TableTest, AShortenedTextIsLeftAlignedInARightAlignedColumn)
+{
+    Section& s = *project.SectionAt(0);
+    s.pileLoad = 123456789.5;   // "123456789.5" cannot fit 60 pixels
+    table->FillRow(0);
+    table->SetSelectionMark(-1);
+    const QImage image = Grab();
+    auto firstInk = [&](int column) {
+        int left = 0;
+        for (int c = 0; c < column; ++c) left += CMyListCtrl::kColumnWidths[c];
+        for (int x = left + 1; x < left + CMyListCtrl::kColumnWidths[column] - 2; ++x)
+            for (int y = Y(0) + 3; y < Y(1) - 3; ++y)
+                if (image.pixelColor(x, y).lightness() < 100) return x - left;
+        return -1;
+    };
+    EXPECT_TRUE(table->CellText(0, 14) == "123456789.5");
+    EXPECT_LE(firstInk(14), 9);    // left-aligned after the 6-pixel inset
+    EXPECT_GT(firstInk(15), 20);   // "90.0" stays right-aligned
+}
+
+TEST_F(TableTest, ALeftClickBelowTheLastRowClearsTheSelection)
+{
+    table->SetRowSelectedFocused(2);
+    Click(Qt::LeftButton, Y(8) + 5);
+    EXPECT_EQ(table->SelectionMark(), -1);
+    Grab();
+    EXPECT_EQ(owner.lastRepaintMark, -1);
+
+    Click(Qt::LeftButton, Y(3) + 5);
+    EXPECT_EQ(table->SelectionMark(), 3);
+    EXPECT_EQ(table->FocusedRow(), 3);
+}
+
+TEST_F(TableTest, DoubleClickEditsAndBelowTheLastRowEditsNothing)
+{
+    Click(Qt::LeftButton, Y(8) + 5);
+    Click(Qt::LeftButton, Y(8) + 5, QEvent::MouseButtonDblClick);
+    Click(Qt::LeftButton, Y(1) + 5);
+    Click(Qt::LeftButton, Y(1) + 5, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(owner.calls, (std::vector<std::pair<std::string, int>>{{"edit", -1}, {"edit", 1}}));
+}
+
+TEST_F(TableTest, ARightClickBelowTheLastRowOffersOnlyAdd)
+{
+    table->SetRowSelectedFocused(2);
+    Click(Qt::RightButton, Y(8) + 5);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(table->SelectionMark(), -1);
+    EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST_F(TableTest, ARightClickOnARowSelectsItAndRunsTheChosenCommand)
+{
+    choose = 3;   // "Удалить сечение"
+    Click(Qt::RightButton, Y(4) + 5);
+    EXPECT_EQ(seen.enabled, std::vector<bool>(7, true));
+    EXPECT_EQ(owner.calls, (std::vector<std::pair<std::string, int>>{{"delete", 4}}));
+    EXPECT_EQ(seen.pos, table->viewport()->mapToGlobal(QPoint(200, Y(4) + 5)));
+}
+
+TEST_F(TableTest, TheContextKeyShowsTheMenuBelowTheSelectedRow)
+{
+    table->setGeometry(0, 0, 1124, 4 * table->RowHeight());
+    table->verticalScrollBar()->setValue(1);
+    table->SetSelectionMark(3);
+    ASSERT_EQ(table->TopIndex(), 1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(table, &key);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.pos, table->mapToGlobal(QPoint(0, 3 * table->RowHeight())));
+    EXPECT_EQ(seen.enabled, std::vector<bool>(7, true));
+
+    table->SetSelectionMark(-1);
+    QApplication::sendEvent(table, &key);
+    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false}));
+}
+
+TEST_F(TableTest, ArrowKeysMoveTheSelection)
+{
+    table->SetRowSelectedFocused(6);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(table, &down);
+    QApplication::sendEvent(table, &down);
+    EXPECT_EQ(table->SelectionMark(), 7);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QApplication::sendEvent(table, &home);
+    EXPECT_EQ(table->SelectionMark(), 0);
+}
