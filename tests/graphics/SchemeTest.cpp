@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "graphics/DrawScheme.h"
+#include "graphics/PrintSheet.h"
+#include "graphics/RecordingSurface.h"
+#include "model/Project.h"
+
+using gfx::DrawCall;
+
+namespace {
+
+// A section with L0 = 240, h = 50, d = 30 on a client area 660 high: s = (660 − 410) / 200 = 1.25.
+struct Scheme : ::testing::Test {
+    Project project;
+    Section section;
+    gfx::RecordingSurface rec;
+    gfx::Rect client{0, 0, 507, 660};
+
+    void SetUp() override
+    {
+        section.number = 4;
+        section.height = 50;
+        section.pileSpacing = 240;
+        section.wallLoad = 100;
+        project.settings.pileSide = 30;
+        SchemeValues& v = project.scheme;
+        v.loadCase = 1;
+        v.a = 60;
+        v.clearSpan = 210;
+        v.designSpan = 220.5;
+        v.supportMoment = 20;
+        v.spanMoment = 10;
+        v.shear = 50;
+    }
+    void Draw()
+    {
+        rec.Clear();
+        gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(client, section), section, project);
+    }
+    std::vector<std::vector<gfx::Point>> Polygons() const
+    {
+        std::vector<std::vector<gfx::Point>> polys;
+        for (const auto* c : rec.Of(DrawCall::Op::Polygon)) polys.push_back(c->points);
+        return polys;
+    }
+    // The lines drawn after the text `title`, up to the next text.
+    std::vector<std::pair<gfx::Point, gfx::Point>> LinesAfter(std::string_view title) const
+    {
+        std::vector<std::pair<gfx::Point, gfx::Point>> lines;
+        bool in = false;
+        for (const auto& c : rec.calls) {
+            if (c.op == DrawCall::Op::TextOut) {
+                if (in) break;
+                in = c.text == title;
+            } else if (in && c.op == DrawCall::Op::LineTo) {
+                lines.emplace_back(c.points[0], c.points[1]);
+            }
+        }
+        return lines;
+    }
+    static int Z() { return static_cast<int>(20 + 1.25 * (30 + (240 - 220.5) / 2)); }
+    static int U() { return static_cast<int>(Z() + 220.5 * 1.25); }
+};
+
+}  // namespace
+
+TEST_F(Scheme, LoadPolygonsPerLoadCase)
+{
+    // Pile faces at X0 + 1.5 d s = 76.25 and X0 + (1.5 d + Lсв) s = 338.75; Yg = 112, H = 50.
+    const int f1 = 76, f2 = 338, yg = 112, top = 62;
+    const struct { int loadCase; std::vector<std::vector<gfx::Point>> polygons; std::string p0; } cases[] = {
+        {1, {{{f1, yg}, {f1, top}, {151, yg}}, {{f2, yg}, {f2, top}, {263, yg}}}, "p0=367.5кН/м"},
+        {3, {{{f1, yg}, {f1, top}, {151, yg}}, {{f2, yg}, {f2, top}, {263, yg}}}, "p0=367.5кН/м"},
+        {4, {{{f1, yg}, {f1, top}, {f2, top}, {f2, yg}}}, "p0=100.0кН/м"},
+        {5, {{{f1, yg}, {f1, top}, {101, top}, {101, yg}}, {{313, yg}, {313, top}, {f2, top}, {f2, yg}}},
+         "p0=551.2кН/м"},
+    };
+    section.openingDistance = 20;
+    for (const auto& c : cases) {
+        project.scheme.loadCase = c.loadCase;
+        Draw();
+        EXPECT_EQ(Polygons(), c.polygons) << "case " << c.loadCase;
+        const DrawCall* label = rec.FindTextStartingWith("p0=");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, c.p0);
+        EXPECT_EQ(label->points[0], (gfx::Point{f1, yg - 70}));
+        // Filled with the red vertical hatch and outlined with the red pen.
+        for (const auto* p : rec.Of(DrawCall::Op::Polygon)) {
+            EXPECT_EQ(p->brush, (gfx::Brush{gfx::BrushStyle::HatchVertical, gfx::Color{255, 0, 0}}));
+            EXPECT_EQ(p->pen, (gfx::Pen{gfx::Color{255, 0, 0}, 1}));
+        }
+        EXPECT_NE(rec.FindText("Эпюра M, кН*м"), nullptr);
+        EXPECT_NE(rec.FindText("Эпюра Q, кН"), nullptr);
+    }
+}
+
+TEST_F(Scheme, UnknownLoadCaseEndsAfterTheCalculationScheme)
+{
+    project.scheme.loadCase = 2;
+    Draw();
+    EXPECT_TRUE(Polygons().empty());
+    EXPECT_EQ(rec.FindText("Эпюра M, кН*м"), nullptr);
+    EXPECT_EQ(rec.FindTextStartingWith("p0="), nullptr);
+    EXPECT_NE(rec.FindTextStartingWith("Lр="), nullptr);
+    EXPECT_EQ(rec.calls.back().op, DrawCall::Op::SelectPen);
+    EXPECT_EQ(rec.calls.back().pen, (gfx::Pen{gfx::kBlack, 1}));
+}
+
+TEST_F(Scheme, HingesOnlyForASingleSpan)
+{
+    for (int single : {0, 1}) {
+        section.singleSpan = single;
+        Draw();
+        const auto ellipses = rec.Of(DrawCall::Op::Ellipse);
+        ASSERT_EQ(ellipses.size(), single ? 2u : 0u);
+        if (!single) continue;
+        const int beam = static_cast<int>(1.25 * 200 + 90) + 40;
+        EXPECT_EQ(ellipses[0]->rect, (gfx::Rect{Z() - 5, beam - 5, Z() + 5, beam + 5}));
+        EXPECT_EQ(ellipses[1]->rect, (gfx::Rect{U() - 5, beam - 5, U() + 5, beam + 5}));
+    }
+    // The support hatches: black, not outlined.
+    const auto fills = rec.Of(DrawCall::Op::FillRect);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0]->brush, (gfx::Brush{gfx::BrushStyle::HatchBDiagonal, gfx::kBlack}));
+    EXPECT_EQ(fills[0]->rect.right, Z());
+    EXPECT_EQ(fills[1]->rect.left, U() + 1);
+}
+
+TEST_F(Scheme, LabelsAndTheirPlaces)
+{
+    section.singleSpan = 1;
+    project.scheme.supportMoment = 0;
+    Draw();
+    // The caption comes first, after the clearing rectangle.
+    ASSERT_EQ(rec.calls[1].op, DrawCall::Op::Rectangle);
+    EXPECT_EQ(rec.calls[1].rect, client);
+    EXPECT_EQ(rec.calls[2].text, "Сечение №4");
+    EXPECT_EQ(rec.calls[2].points[0], (gfx::Point{10, 5}));
+
+    // The axis distance is shown, not the clear span; centred with a real half width.
+    const DrawCall* axis = rec.FindTextStartingWith("L\u0441\u0432=");
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->text, "Lсв=240.0см");
+    const int axisLine = static_cast<int>(50 + 1.25 * 200 + 20);
+    EXPECT_EQ(axis->points[0], (gfx::Point{static_cast<int>(20 + 1.25 * 150 - 55.0), axisLine - 17}));
+    EXPECT_NE(rec.FindText("a=60.0см"), nullptr);
+    EXPECT_NE(rec.FindText("Lр=220.5см"), nullptr);
+
+    const DrawCall* moments = rec.FindTextStartingWith("Моп=-");
+    ASSERT_NE(moments, nullptr);
+    EXPECT_EQ(moments->text, "Моп=-0.0, Мпр=10.0");
+    EXPECT_NE(rec.FindText("Qmin=-50.0 ,Qmax=50.0"), nullptr);
+}
+
+TEST_F(Scheme, UniformLoadCurveEndsOnTheRightSupport)
+{
+    project.scheme.loadCase = 4;
+    Draw();
+    const auto moment = LinesAfter("Эпюра M, кН*м");
+    // The baseline, the joint at the support, 100 steps and the closing line.
+    ASSERT_GE(moment.size(), 100u);
+    EXPECT_EQ(moment[0].first, (gfx::Point{U(), moment[0].first.y}));
+    EXPECT_EQ(moment[0].second.x, Z());
+    const int baseline = moment[0].first.y;
+    EXPECT_EQ(moment.back().second, (gfx::Point{U(), baseline}));
+    EXPECT_EQ(moment[moment.size() - 2].second.x, U());
+    // The support moment stands 40 units above the span moment's depth: kM = 40 / 30.
+    EXPECT_EQ(moment[1].second.y, static_cast<int>(baseline - 40.0 / 30 * 20));
+}
+
+TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
+{
+    SchemeValues& v = project.scheme;
+    v.supportMoment = v.spanMoment = v.shear = 0;
+    section.wallLoad = 0;
+    for (int loadCase : {1, 3, 4, 5}) {
+        v.loadCase = loadCase;
+        Draw();
+        EXPECT_EQ(LinesAfter("Эпюра M, кН*м").size(), 1u) << loadCase;
+        EXPECT_EQ(LinesAfter("Эпюра Q, кН").size(), 1u) << loadCase;
+        EXPECT_NE(rec.FindText("Моп=-0.0, Мпр=0.0"), nullptr);
+        EXPECT_NE(rec.FindText("Qmin=-0.0 ,Qmax=0.0"), nullptr);
+    }
+}
+
+TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
+{
+    SchemeValues& v = project.scheme;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { int loadCase; double a, designSpan; double opening; } cases[] = {
+        {1, 0, 220.5, 0},      // a zero step
+        {1, inf, 220.5, 0},    // no masonry modulus: an infinite load length
+        {3, 60, 220.5, 0},     // overlapping triangles that do not overlap: a negative step
+        {5, 60, 220.5, 0},     // no opening: l = 0
+        {4, 60, -10, 0},       // a negative span
+    };
+    for (const auto& c : cases) {
+        v.loadCase = c.loadCase;
+        v.a = c.a;
+        v.designSpan = c.designSpan;
+        section.openingDistance = c.opening;
+        Draw();
+        for (const char* title : {"Эпюра M, кН*м", "Эпюра Q, кН"})
+            for (const auto& [from, to] : LinesAfter(title)) {
+                EXPECT_NE(to, (gfx::Point{0, 0})) << c.loadCase << " " << title;
+                EXPECT_LT(LinesAfter(title).size(), 1000u);
+            }
+    }
+    // A client area 410 high gives the scale 0: the elevation collapses onto y = 50.
+    client = gfx::Rect{0, 0, 507, 410};
+    v = SchemeValues{1, 60, 0, 210, 220.5, 20, 10, 50};
+    Draw();
+    const auto boxes = rec.Of(DrawCall::Op::Rectangle);
+    ASSERT_GE(boxes.size(), 5u);
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(boxes[i]->rect, (gfx::Rect{20, 50, 20, 50}));
+}
+
+TEST_F(Scheme, SheetLayoutScalesWithThePrintableHeight)
+{
+    gfx::PrintSheet sheet;
+    sheet.mm = 4960 / 210.0;
+    sheet.frameTop = 118;
+    sheet.vertRes = 6700;
+    sheet.pen = gfx::Pen{gfx::kBlack, 11};
+    const gfx::SchemeLayout L = gfx::SheetSchemeLayout(sheet);
+    EXPECT_DOUBLE_EQ(L.s, 10);
+    EXPECT_EQ(L.x0, 590);
+    EXPECT_EQ(L.y0, 354);
+    EXPECT_FALSE(L.clearArea.has_value());
+    rec.Clear();
+    gfx::DrawScheme(rec, L, section, project);
+    // No clearing rectangle: the caption is the first thing drawn.
+    EXPECT_EQ(rec.calls[1].op, DrawCall::Op::TextOut);
+    EXPECT_EQ(rec.calls[1].points[0], (gfx::Point{519, 141}));
+    // Yg = trunc(T + 10 mm + 50 s) and the load height 45 s.
+    EXPECT_EQ(Polygons()[0][0], (gfx::Point{590 + 450, 854}));
+    EXPECT_EQ(Polygons()[0][1], (gfx::Point{590 + 450, 404}));
+}
