@@ -1,36 +1,65 @@
 #include "dxf/DxfWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 
 #include "model/Cp1251.h"
-#include "model/NumberFormat.h"
 
 namespace {
 
+// The fixed parts of the file, with the spacing of the group codes that readers expect there.
 constexpr std::string_view kHeaderStart =
-    "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
-    "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n7\n0\nSTYLE\n2\nSTANDARD\n70\n0\n"
-    "40\n0.0\n41\n1.0\n50\n0.0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n0\nENDTAB"
-    "\n0\nTABLE\n2\nVPORT\n70\n1\n0\nVPORT\n2\n*ACTIVE\n70\n0\n10\n0.0\n20\n0.0\n11\n1\n21\n1\n12\n";
+    "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\n"
+    "ANSI_1251\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nTABLES\r\n0\r\nTABLE\r\n2\r\nSTYLE\r\n70\r\n7\r\n"
+    "0\r\nSTYLE\r\n2\r\nSTANDARD\r\n70\r\n0\r\n40\r\n0.0\r\n41\r\n1.0\r\n50\r\n0.0\r\n71\r\n0\r\n42\r\n2.5\r\n"
+    "3\r\ntxt\r\n4\r\n\r\n0\r\nENDTAB\r\n0\r\nTABLE\r\n2\r\nVPORT\r\n70\r\n1\r\n0\r\nVPORT\r\n2\r\n*ACTIVE\r\n"
+    "70\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n11\r\n1\r\n21\r\n1\r\n12\r\n";
 constexpr std::string_view kHeaderView =
-    "\n13\n0.0\n23\n0.0\n14\n1.0\n24\n1.0\n15\n10.0\n25\n10.0\n16\n0.0\n26\n0.0\n36\n1.0\n17\n0.0\n"
-    "27\n0.0\n37\n0.0\n40\n";
+    "\r\n13\r\n0.0\r\n23\r\n0.0\r\n14\r\n1.0\r\n24\r\n1.0\r\n15\r\n10.0\r\n25\r\n10.0\r\n16\r\n0.0\r\n"
+    "26\r\n0.0\r\n36\r\n1.0\r\n17\r\n0.0\r\n27\r\n0.0\r\n37\r\n0.0\r\n40\r\n";
 constexpr std::string_view kHeaderEnd =
-    "\n42\n0\n43\n0.0\n44\n0.0\n50\n0.0\n51\n0.0\n71\n0\n72\n1000\n73\n1\n74\n3\n75\n0\n76\n0\n77\n0\n"
-    "78\n0\n0\nENDTAB\n0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    "\r\n42\r\n0\r\n43\r\n0.0\r\n44\r\n0.0\r\n50\r\n0.0\r\n51\r\n0.0\r\n71\r\n0\r\n72\r\n1000\r\n73\r\n1\r\n"
+    "74\r\n3\r\n75\r\n0\r\n76\r\n0\r\n77\r\n0\r\n78\r\n0\r\n0\r\nENDTAB\r\n0\r\nENDSEC\r\n  0\r\nSECTION\r\n"
+    "  2\r\nENTITIES\r\n";
 constexpr std::string_view kTrailer = "0\r\nENDSEC\r\n  0\r\nEOF\r\n";
-
-// The literals above are kept with LF for reading; the file has CR LF.
-void AppendWithEol(std::string& out, std::string_view lf)
-{
-    for (char c : lf) {
-        if (c == '\n') out += DxfWriter::kEol;
-        else out += c;
-    }
-}
 
 // The viewport's aspect ratio; the literal, not 4/3, is what sizes the view.
 constexpr double kAspect = 1.333333;
+
+constexpr size_t kMaxNumber = 400;  // any double in "%.2f"
+
+// "%.2f" of v at p; returns its length. Most values are far enough from a rounding tie that the
+// scaled value decides the digits; the others go through the exact conversion.
+size_t FormatFixed2(char* p, double v)
+{
+    const double a = std::fabs(v);
+    if (a < 1e9) {
+        const double scaled = a * 100;
+        const double whole = std::floor(scaled);
+        const double frac = scaled - whole;
+        // The scaled value is within 1e-5 of the exact one below 1e9, so this margin is safe.
+        if (std::fabs(frac - 0.5) > 1e-4) {
+            auto cents = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
+            char* q = p;
+            if (std::signbit(v)) *q++ = '-';
+            q = std::to_chars(q, q + 24, cents / 100).ptr;
+            const unsigned d = static_cast<unsigned>(cents % 100);
+            q[0] = '.';
+            q[1] = static_cast<char>('0' + d / 10);
+            q[2] = static_cast<char>('0' + d % 10);
+            return static_cast<size_t>(q + 3 - p);
+        }
+    }
+    if (std::isnan(v)) {
+        const char* t = std::signbit(v) ? "-nan" : "nan";
+        const size_t n = std::strlen(t);
+        std::memcpy(p, t, n);
+        return n;
+    }
+    return static_cast<size_t>(std::to_chars(p, p + kMaxNumber, v, std::chars_format::fixed, 2).ptr - p);
+}
 
 }  // namespace
 
@@ -40,146 +69,160 @@ std::string DxfWriter::HeaderText(int sectionCount)
     const long long n = sectionCount;
     const long long extent = 600 * (n / 13 + n / 114) + 1194;
     const long long centre = extent / 2;
-    std::string out;
-    out.reserve(1024);
-    AppendWithEol(out, kHeaderStart);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, centre);
-    out.append(buf, r.ptr);
-    out += kEol;
-    out += "22";
-    out += kEol;
-    fmt::AppendFixed(out, -static_cast<double>(centre) / kAspect, 2);
-    AppendWithEol(out, kHeaderView);
-    fmt::AppendFixed(out, static_cast<double>(extent) / kAspect, 2);
-    out += kEol;
-    out += "41";
-    out += kEol;
-    fmt::AppendFixed(out, kAspect, 2);
-    AppendWithEol(out, kHeaderEnd);
-    return out;
+    DxfWriter w;
+    w.Lit(kHeaderStart);
+    w.Int(centre);
+    w.Lit("\r\n22\r\n");
+    char* p = w.Room(kMaxNumber);
+    w.used_ += FormatFixed2(p, -static_cast<double>(centre) / kAspect);
+    w.Lit(kHeaderView);
+    p = w.Room(kMaxNumber);
+    w.used_ += FormatFixed2(p, static_cast<double>(extent) / kAspect);
+    w.Lit("\r\n41\r\n");
+    p = w.Room(kMaxNumber);
+    w.used_ += FormatFixed2(p, kAspect);
+    w.Lit(kHeaderEnd);
+    return std::string(w.Text());
 }
 
 std::string_view DxfWriter::TrailerText() { return kTrailer; }
 
+DxfWriter::DxfWriter(std::string_view prelude)
+{
+    Lit(prelude);
+    start_ = used_;
+}
+
 void DxfWriter::Reset()
 {
-    text_.clear();
+    used_ = start_;
     handle_ = 1;
 }
 
-void DxfWriter::Code(std::string_view code)
+void DxfWriter::Reserve(size_t bytes)
 {
-    text_ += code;
-    text_ += kEol;
+    if (text_.size() < used_ + bytes) text_.resize(used_ + bytes);
 }
 
-void DxfWriter::Group(std::string_view code, std::string_view value)
+std::string DxfWriter::Finish()
 {
-    Code(code);
-    text_ += value;
-    text_ += kEol;
+    Lit(kTrailer);
+    text_.resize(used_);
+    std::string out = std::move(text_);
+    text_.clear();
+    used_ = start_ = 0;
+    return out;
 }
 
-void DxfWriter::GroupInt(std::string_view code, long long value)
+char* DxfWriter::Room(size_t n)
 {
-    Code(code);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    text_.append(buf, r.ptr);
-    text_ += kEol;
+    if (text_.size() - used_ < n) text_.resize(std::max(2 * text_.size(), used_ + n + 4096));
+    return text_.data() + used_;
 }
 
-void DxfWriter::GroupReal(std::string_view code, double value)
+void DxfWriter::Lit(std::string_view s)
 {
-    Code(code);
-    fmt::AppendFixedRight(text_, value, 5, 2);
-    text_ += kEol;
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    used_ += s.size();
 }
 
-void DxfWriter::GroupString(std::string_view utf8)
+void DxfWriter::Int(long long value)
 {
-    Code("1");
-    const size_t start = text_.size();
-    cp1251::AppendFromUtf8(text_, utf8);
+    char* p = Room(24);
+    used_ += static_cast<size_t>(std::to_chars(p, p + 24, value).ptr - p);
+}
+
+void DxfWriter::Real(double value)
+{
+    char* p = Room(kMaxNumber);
+    char buf[kMaxNumber];
+    const size_t n = FormatFixed2(buf, value);
+    const size_t pad = n < 5 ? 5 - n : 0;
+    std::memset(p, ' ', pad);
+    std::memcpy(p + pad, buf, n);
+    used_ += pad + n;
+}
+
+void DxfWriter::Handle() { Int(handle_++); }
+
+void DxfWriter::String(std::string_view utf8)
+{
+    encoded_.clear();
+    cp1251::AppendFromUtf8(encoded_, utf8);
     // A line break inside a value would end the group and let the rest of the text be read as
     // entities, so control characters become blanks.
-    for (size_t i = start; i < text_.size(); ++i)
-        if (static_cast<unsigned char>(text_[i]) < 0x20) text_[i] = ' ';
-    text_ += kEol;
+    for (char& c : encoded_)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    Lit(encoded_);
 }
-
-void DxfWriter::EntityStart(std::string_view type)
-{
-    Group("0", type);
-    GroupInt("5", handle_++);
-    Group("8", "0");
-}
-
-void DxfWriter::Coord(std::string_view code, int value) { GroupInt(code, value); }
-void DxfWriter::Coord(std::string_view code, double value) { GroupReal(code, value); }
 
 template <typename T>
 void DxfWriter::LineOf(T x1, T y1, T x2, T y2)
 {
-    EntityStart("LINE");
-    Coord("10", x1);
-    Coord("20", y1);
-    Group("30", "0");
-    Coord("11", x2);
-    Coord("21", y2);
-    Group("31", "0");
+    Lit("0\r\nLINE\r\n5\r\n");
+    Handle();
+    Lit("\r\n8\r\n0\r\n10\r\n");
+    Coord(x1);
+    Lit("\r\n20\r\n");
+    Coord(y1);
+    Lit("\r\n30\r\n0\r\n11\r\n");
+    Coord(x2);
+    Lit("\r\n21\r\n");
+    Coord(y2);
+    Lit("\r\n31\r\n0\r\n");
 }
 
-void DxfWriter::VertexStart()
+void DxfWriter::TextStart(int x, int y, double height)
 {
-    Group("0", "VERTEX");
-    GroupInt("5", static_cast<int>(handle_++));
-    Group("8", "0");
-}
-
-template <typename T>
-void DxfWriter::VertexOf(T x, T y)
-{
-    VertexStart();
-    Coord("10", x);
-    Coord("20", y);
-    Group("30", "0");
+    Lit("0\r\nTEXT\r\n5\r\n");
+    Handle();
+    Lit("\r\n8\r\n0\r\n10\r\n");
+    Int(x);
+    Lit("\r\n20\r\n");
+    Int(y);
+    Lit("\r\n30\r\n0\r\n40\r\n");
+    Real(height);
+    Lit("\r\n");
 }
 
 void DxfWriter::PolylineStart(bool closed, double width)
 {
-    EntityStart("POLYLINE");
-    Group("66", "1");
-    if (closed) Group("70", "1");
-    GroupReal("40", width);
-    GroupReal("41", width);
+    Lit("0\r\nPOLYLINE\r\n5\r\n");
+    Handle();
+    Lit(closed ? std::string_view("\r\n8\r\n0\r\n66\r\n1\r\n70\r\n1\r\n40\r\n") : "\r\n8\r\n0\r\n66\r\n1\r\n40\r\n");
+    Real(width);
+    Lit("\r\n41\r\n");
+    Real(width);
+    Lit("\r\n");
 }
 
 void DxfWriter::PolylineEnd()
 {
-    Group("0", "SEQEND");
-    GroupInt("5", static_cast<int>(handle_++));
-    Group("8", "0");
+    // Vertex and end records print their handle as a signed number.
+    Lit("0\r\nSEQEND\r\n5\r\n");
+    Int(static_cast<int>(handle_++));
+    Lit("\r\n8\r\n0\r\n");
+}
+
+template <typename X, typename Y>
+void DxfWriter::VertexOf(X x, Y y, bool bulge)
+{
+    Lit("0\r\nVERTEX\r\n5\r\n");
+    Int(static_cast<int>(handle_++));
+    Lit("\r\n8\r\n0\r\n10\r\n");
+    Coord(x);
+    Lit("\r\n20\r\n");
+    Coord(y);
+    Lit(bulge ? std::string_view("\r\n30\r\n0\r\n42\r\n1\r\n") : "\r\n30\r\n0\r\n");
 }
 
 template <typename T>
 void DxfWriter::SegmentOf(T x1, T y1, T x2, T y2, double width)
 {
     PolylineStart(false, width);
-    VertexOf(x1, y1);
-    VertexOf(x2, y2);
+    VertexOf(x1, y1, false);
+    VertexOf(x2, y2, false);
     PolylineEnd();
-}
-
-template <typename T>
-void DxfWriter::RingVertexOf(double x, T y)
-{
-    VertexStart();
-    GroupReal("10", x);
-    Coord("20", y);
-    Group("30", "0");
-    Group("42", "1");
 }
 
 template <typename T>
@@ -187,44 +230,40 @@ void DxfWriter::RingOf(T x, T y, double width, double diameter)
 {
     // The two vertices are the ends of a diameter; a bulge of 1 makes each half a half circle.
     PolylineStart(true, width);
-    RingVertexOf(x - diameter / 2, y);
-    RingVertexOf(x + diameter / 2, y);
+    VertexOf(x - diameter / 2, y, true);
+    VertexOf(x + diameter / 2, y, true);
     PolylineEnd();
 }
 
 void DxfWriter::AddLine(int x1, int y1, int x2, int y2) { LineOf(x1, y1, x2, y2); }
 void DxfWriter::AddLine(double x1, double y1, double x2, double y2) { LineOf(x1, y1, x2, y2); }
 
-void DxfWriter::TextStart(int x, int y, double height)
-{
-    EntityStart("TEXT");
-    GroupInt("10", x);
-    GroupInt("20", y);
-    Group("30", "0");
-    GroupReal("40", height);
-}
-
 void DxfWriter::AddText(int x, int y, double height, std::string_view utf8)
 {
     TextStart(x, y, height);
-    GroupString(utf8);
+    Lit("1\r\n");
+    String(utf8);
+    Lit("\r\n");
 }
 
 void DxfWriter::AddTextVertical(int x, int y, double height, std::string_view utf8)
 {
     TextStart(x, y, height);
-    Group("50", "90");
-    GroupString(utf8);
+    Lit("50\r\n90\r\n1\r\n");
+    String(utf8);
+    Lit("\r\n");
 }
 
 void DxfWriter::AddTextFit(int x, int y, int width, double height, std::string_view utf8)
 {
     TextStart(x, y, height);
-    GroupString(utf8);
-    Group("72", "5");
-    GroupInt("11", static_cast<long long>(x) + width);
-    GroupInt("21", y);
-    Group("31", "0");
+    Lit("1\r\n");
+    String(utf8);
+    Lit("\r\n72\r\n5\r\n11\r\n");
+    Int(static_cast<long long>(x) + width);
+    Lit("\r\n21\r\n");
+    Int(y);
+    Lit("\r\n31\r\n0\r\n");
 }
 
 void DxfWriter::AddWideSegment(int x1, int y1, int x2, int y2, double width) { SegmentOf(x1, y1, x2, y2, width); }

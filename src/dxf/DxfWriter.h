@@ -11,17 +11,20 @@
 // Windows-1251. Lines end in CR LF, the line end of the file on disk.
 class DxfWriter {
 public:
-    static constexpr std::string_view kEol = "\r\n";
-
     // The fixed start of the file for a project of sectionCount sections: header, text-style and
     // viewport tables, opening of the entity section. The view extent grows with the sections.
     static std::string HeaderText(int sectionCount);
     // The lines that close the entity section and the file.
     static std::string_view TrailerText();
 
+    DxfWriter() = default;
+    // A writer whose text starts with what the file holds before the entities, so that the whole
+    // file is built in one buffer.
+    explicit DxfWriter(std::string_view prelude);
+
     // Handle counter back to 1 and an empty entity text.
     void Reset();
-    void Reserve(size_t bytes) { text_.reserve(bytes); }
+    void Reserve(size_t bytes);
 
     void AddLine(int x1, int y1, int x2, int y2);
     void AddLine(double x1, double y1, double x2, double y2);
@@ -40,29 +43,36 @@ public:
     // The reusable label for composed texts, emptied.
     Label& Compose() { return label_.Clear(); }
 
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return {text_.data(), used_}; }
     std::uint32_t NextHandle() const { return handle_; }
+    // Appends the closing lines and hands over the whole text.
+    std::string Finish();
 
 private:
-    void Code(std::string_view code);
-    void Group(std::string_view code, std::string_view value);
-    void GroupInt(std::string_view code, long long value);
-    void GroupReal(std::string_view code, double value);
-    void GroupString(std::string_view utf8);
-    void Coord(std::string_view code, int value);
-    void Coord(std::string_view code, double value);
-    void EntityStart(std::string_view type);
+    // Room for n more bytes at the end of the text.
+    char* Room(size_t n);
+    void Lit(std::string_view s);
+    void Int(long long value);
+    // "%5.2f".
+    void Real(double value);
+    void Coord(int value) { Int(value); }
+    void Coord(double value) { Real(value); }
+    void Handle();
+    void String(std::string_view utf8);
     void TextStart(int x, int y, double height);
     void PolylineStart(bool closed, double width);
     void PolylineEnd();
-    void VertexStart();
     template <typename T> void LineOf(T x1, T y1, T x2, T y2);
-    template <typename T> void VertexOf(T x, T y);
+    template <typename X, typename Y> void VertexOf(X x, Y y, bool bulge);
     template <typename T> void SegmentOf(T x1, T y1, T x2, T y2, double width);
-    template <typename T> void RingVertexOf(double x, T y);
     template <typename T> void RingOf(T x, T y, double width, double diameter);
 
+    // Sized to its capacity; used_ bytes of it are the text. Growing by resize keeps appends free
+    // of the per-call bookkeeping of std::string.
     std::string text_;
+    size_t used_ = 0;
+    size_t start_ = 0;  // end of the prelude
     std::uint32_t handle_ = 1;
     Label label_;
+    std::string encoded_;
 };

@@ -57,7 +57,7 @@ std::string BuildDrawing(Project& project)
     NumberCrossSections(project);
     const auto& sections = project.Sections();
 
-    DxfWriter w;
+    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(sections.size())));
     w.Reserve(sections.size() * kBytesPerSection + 64 * 1024);
     int x0 = 0;
     for (size_t first = 0; first < sections.size(); first += kSectionsPerSheet) {
@@ -71,12 +71,7 @@ std::string BuildDrawing(Project& project)
     DrawElementSheets(w, X, project);
     if (project.settings.drawingScale != 0) DrawSectionSheets(w, project);
 
-    std::string file = DxfWriter::HeaderText(static_cast<int>(sections.size()));
-    const std::string_view trailer = DxfWriter::TrailerText();
-    file.reserve(file.size() + w.Text().size() + trailer.size());
-    file += w.Text();
-    file += trailer;
-    return file;
+    return w.Finish();
 }
 
 int ExportDrawing(Project& project, const std::string& path)

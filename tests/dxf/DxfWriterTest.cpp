@@ -2,6 +2,7 @@
 
 #include "dxf/DxfTestSupport.h"
 #include "dxf/DxfWriter.h"
+#include "model/NumberFormat.h"
 
 using dxftest::Crlf;
 
@@ -126,4 +127,23 @@ TEST(DxfHeader, DeclaresTheCodePageAfterTheVersionAndOpensTheEntities)
         }
     }
     EXPECT_EQ(DxfWriter::TrailerText(), Crlf("0\nENDSEC\n  0\nEOF\n"));
+}
+
+TEST(DxfWriter, RealsRoundAsPrintfDoesAtAndNearTies)
+{
+    std::vector<double> values{0.125, 0.375, -0.125, 2.675, 1.005, 0.005, 0.015, 1e9, 123456789.125, 999999999.995,
+                               -0.001, -0.0, 0.0, 0.6, 594, 12.5, 1e15 + 0.25, 5e-324, 1.0 / 3, -2472.75};
+    unsigned seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double cents = static_cast<double>(seed % 2000000) - 1000000;
+        // Exact and near ties of the third decimal, and arbitrary fractions.
+        values.push_back(cents / 100 + 0.005);
+        values.push_back((cents + (seed >> 7) % 1000 / 1000.0) / 100);
+    }
+    DxfWriter w;
+    for (double v : values) w.AddLine(v, v, v, v);
+    const auto e = dxftest::ParseEntities(w.Text());
+    ASSERT_EQ(e.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) ASSERT_EQ(e[i].Get("10"), fmt::FixedRight(values[i], 5, 2)) << values[i];
 }
