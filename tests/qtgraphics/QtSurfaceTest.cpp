@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <climits>
+
+#include "platform/QtSurface.h"
+
+namespace {
+
+QImage Canvas(int w = 200, int h = 100, QColor fill = Qt::gray)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+int CountPixels(const QImage& image, QRect area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+}  // namespace
+
+TEST(QtSurface, ArialIsLiberationSansWithTheCellHeightAsked)
+{
+    QImage image = Canvas();
+    for (int height : {16, 82, 118}) {
+        const QFont f = QtSurface::ToQFont(gfx::Font{"Arial", height, 400}, &image);
+        EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+        EXPECT_NEAR(QFontMetrics(f, &image).height(), height, 1) << height;
+    }
+}
+
+TEST(QtSurface, TextIsBlackOnAnOpaqueWhiteCell)
+{
+    QImage image = Canvas();
+    int width = 0;
+    {
+        QPainter p(&image);
+        QtSurface g(p);
+        g.SelectFont(gfx::Font{"Arial", 20, 400});
+        width = g.TextWidth("Сечение №1");
+        g.TextOut(10, 10, "Сечение №1");
+    }
+    ASSERT_GT(width, 40);
+    const QRect cell(10, 10, width, 20);
+    EXPECT_GT(CountPixels(image, cell, qRgb(255, 255, 255)), cell.width() * cell.height() / 2);
+    EXPECT_GT(CountPixels(image, cell, qRgb(0, 0, 0)), 10);
+    // Nothing outside the cell.
+    EXPECT_EQ(CountPixels(image, QRect(10, 35, width, 10), qRgb(255, 255, 255)), 0);
+}
+
+TEST(QtSurface, HatchesAndFillsWithoutOutline)
+{
+    QImage image = Canvas();
+    {
+        QPainter p(&image);
+        QtSurface g(p);
+        g.FillRect(gfx::Rect{10, 10, 60, 60}, gfx::Brush{gfx::BrushStyle::HatchVertical, gfx::Color{255, 0, 0}});
+        g.FillRect(gfx::Rect{100, 10, 150, 60}, gfx::Brush{gfx::BrushStyle::HatchBDiagonal, gfx::kBlack});
+    }
+    const QRect red(10, 10, 50, 50);
+    const int redPixels = CountPixels(image, red, qRgb(255, 0, 0));
+    EXPECT_GT(redPixels, 50);
+    EXPECT_LT(redPixels, 50 * 50 / 2);   // hatched, not solid
+    // Vertical hatch: a red column is red from top to bottom.
+    int fullColumns = 0;
+    for (int x = 10; x < 60; ++x) fullColumns += CountPixels(image, QRect(x, 10, 1, 50), qRgb(255, 0, 0)) == 50;
+    EXPECT_GT(fullColumns, 2);
+    // The gaps are white, the background of the surface, and no pen outline is drawn.
+    EXPECT_GT(CountPixels(image, red, qRgb(255, 255, 255)), 50 * 50 / 2);
+    EXPECT_GT(CountPixels(image, QRect(100, 10, 50, 50), qRgb(0, 0, 0)), 50);
+    EXPECT_EQ(CountPixels(image, QRect(9, 9, 1, 52), qRgb(0, 0, 0)), 0);
+}
+
+TEST(QtSurface, RectanglesAreOutlinedAndFilledWithTheSelectedBrush)
+{
+    QImage image = Canvas();
+    {
+        QPainter p(&image);
+        QtSurface g(p);
+        g.Rectangle(gfx::Rect{10, 10, 50, 50});   // default: black pen, white brush
+        g.SelectPen(gfx::Pen{gfx::Color{255, 0, 0}, 1});
+        g.SelectBrush(gfx::Brush{gfx::BrushStyle::Null, {}});
+        g.Rectangle(gfx::Rect{100, 10, 140, 50});
+    }
+    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(Qt::black));
+    EXPECT_EQ(QColor(image.pixel(49, 49)), QColor(Qt::black));   // the right/bottom edge is exclusive
+    EXPECT_EQ(QColor(image.pixel(50, 50)), QColor(Qt::gray));
+    EXPECT_EQ(QColor(image.pixel(30, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(100, 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(120, 30)), QColor(Qt::gray));
+}
+
+TEST(QtSurface, HugeCoordinatesDrawAStraightLineOffTheCanvas)
+{
+    QImage image = Canvas();
+    {
+        QPainter p(&image);
+        QtSurface g(p);
+        g.MoveTo(20, 50);
+        g.LineTo(INT_MAX, 50);
+        g.MoveTo(INT_MIN, 80);
+        g.LineTo(INT_MAX, 80);
+    }
+    EXPECT_EQ(CountPixels(image, QRect(20, 50, 180, 1), qRgb(0, 0, 0)), 180);
+    EXPECT_EQ(CountPixels(image, QRect(0, 80, 200, 1), qRgb(0, 0, 0)), 200);
+    EXPECT_EQ(CountPixels(image, QRect(0, 0, 20, 50), qRgb(0, 0, 0)), 0);
+}
+
+TEST(QtSurface, ThePaintersOwnToolsComeBack)
+{
+    QImage image = Canvas();
+    QPainter p(&image);
+    const QPen pen(Qt::green, 3);
+    p.setPen(pen);
+    {
+        QtSurface g(p);
+        g.SelectPen(gfx::Pen{gfx::kBlack, 7});
+    }
+    EXPECT_EQ(p.pen(), pen);
+}
