@@ -22,7 +22,7 @@ public:
     // file is built in one buffer.
     explicit DxfWriter(std::string_view prelude);
 
-    // Handle counter back to 1 and an empty entity text.
+    // Handle counter back to 1 and no entities (the prelude stays).
     void Reset();
     void Reserve(size_t bytes);
 
@@ -43,6 +43,7 @@ public:
     // The reusable label for composed texts, emptied.
     Label& Compose() { return label_.Clear(); }
 
+    // The entity text, after the prelude if there is one.
     std::string_view Text() const { return {text_.data(), used_}; }
     std::uint32_t NextHandle() const { return handle_; }
     // Appends the closing lines and hands over the whole text.

@@ -168,10 +168,21 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
         w.AddText(x0 + 30, -860, 3, "1.Номера сечений взяты из 1 столбца таблицы исходных данных.");
         int xo = rowStart;
         int yo = -40;
+        auto sheetFull = [&](const Section& S) {
+            return yo - Trunc(s * (S.height + st.beddingThickness - 50) - 20) < -360;
+        };
         for (;;) {
             const Section& S = *sorted[i];
             // Each number is drawn once, for the first section that has it.
-            if (i == 0 || sorted[i - 1]->number != S.number) {
+            const bool draws = i == 0 || sorted[i - 1]->number != S.number;
+            if (draws) {
+                // The breaks below look at the drawing just made; a wider or taller one after it
+                // would still run over the frame, so it moves to the next row or sheet first.
+                if (xo != rowStart && xo + Trunc(s * (S.width + 2 * t)) > 570) {
+                    yo -= V;
+                    xo = rowStart;
+                }
+                if (yo != -40 && sheetFull(S)) break;
                 DrawSectionView(w, x0 + xo, yo - 450, s, S, st);
                 xo += Trunc(s * (S.width + 2 * t) + 30);
             }
@@ -180,7 +191,7 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
                 yo -= V;
                 xo = rowStart;
             }
-            if (yo - Trunc(s * (S.height + st.beddingThickness - 50) - 20) < -360) break;
+            if (sheetFull(S)) break;
         }
     }
 }

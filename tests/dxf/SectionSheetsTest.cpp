@@ -128,3 +128,31 @@ TEST(SectionSheets, NoDrawingScaleDrawsNothing)
     AddDoneSection(p, 1);
     EXPECT_TRUE(Sheets(p).empty());
 }
+
+TEST(SectionSheets, AWiderDrawingThanTheLastMovesToTheNextRow)
+{
+    // Seven narrow drawings leave xo at 520; the row check looked at the narrow one, but a 200 cm
+    // grillage (110 wide) would end at 630, beyond the frame.
+    Project p;
+    for (int i = 1; i <= 7; ++i) AddDoneSection(p, i);
+    AddDoneSection(p, 8).width = 200;
+    const auto e = Sheets(p);
+    EXPECT_EQ(At(TextsNamed(e, "Сечение 7-7").at(0)), (std::pair<int, int>{450, -465}));
+    // On the next row at xo = 30: x + 100 · 0.5 − 15.
+    EXPECT_EQ(At(TextsNamed(e, "Сечение 8-8").at(0)), (std::pair<int, int>{65, -585}));
+}
+
+TEST(SectionSheets, ATallerDrawingThanTheLastMovesToTheNextSheet)
+{
+    // Bedding of 200 cm at 1:20: a 30 cm grillage still fits a third row, a 90 cm one would not.
+    Project p;
+    p.settings.beddingThickness = 200;
+    for (int i = 1; i <= 3; ++i) {
+        Section& s = AddDoneSection(p, i);
+        s.width = 500;
+        s.height = i < 3 ? 30 : 90;
+    }
+    const auto e = Sheets(p);
+    EXPECT_EQ(At(TextsNamed(e, "Сечение 2-2").at(0)), (std::pair<int, int>{140, -585}));
+    EXPECT_EQ(At(TextsNamed(e, "Сечение 3-3").at(0)), (std::pair<int, int>{740, -465}));
+}
