@@ -1,14 +1,142 @@
 // The section commands of the main window: add, edit, copy, delete, results and settings.
 #include "app/CCalcDialog.h"
 
-void CCalcDialog::OnAddSection() {}
+#include "calc/SectionCalculator.h"
+#include "model/Project.h"
+#include "platform/UiServices.h"
+#include "ui/CInputDlg.h"
+#include "ui/CResultDlg.h"
+#include "ui/CiniDlg.h"
 
-void CCalcDialog::OnEditSection() {}
+namespace {
 
-void CCalcDialog::OnCopySection() {}
+// The dialogs' validation texts go through the desktop services like every other message.
+WarningFn WarnThrough(UiServices& services)
+{
+    return [&services](QWidget*, const QString& text) {
+        services.ShowMessage(text.toStdString(), UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
+    };
+}
 
-void CCalcDialog::OnDeleteSection() {}
+}  // namespace
 
-void CCalcDialog::OnSettings() {}
+void CCalcDialog::OnAddSection()
+{
+    CInputDlg dialog(project_, this);
+    dialog.SetWarningHandler(WarnThrough(services_));
+    if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
-void CCalcDialog::OnShowResults() {}
+    Section& section = project_.AppendSection();
+    dialog.StoreInto(section);
+    SectionCalculator::Calculate(project_, section);
+    project_.Recount();
+    RefreshCounts();
+
+    table_->AppendRow();
+    FocusTable();
+    const int last = table_->RowCount() - 1;
+    table_->SetSelectionMark(last);
+    table_->SetRowSelectedFocused(last);
+
+    SetModified();
+    SetCommandState(CommandState::HasSections);
+}
+
+void CCalcDialog::OnEditSection()
+{
+    const int row = table_->SelectionMark();
+    Section* section = row < 0 ? nullptr : project_.SectionAt(row);
+    if (!section) return;
+
+    CInputDlg dialog(project_, this);
+    dialog.SetWarningHandler(WarnThrough(services_));
+    dialog.LoadFrom(*section);
+    if (services_.RunModal(dialog) != QDialog::Accepted) return;
+
+    dialog.StoreInto(*section);
+    SectionCalculator::Calculate(project_, *section);
+
+    table_->FillRow(row);
+    table_->SetRowSelectedFocused(row);
+    FocusTable();
+    table_->SetSelectionMark(row);
+
+    RefreshCounts();
+    SetModified();
+}
+
+void CCalcDialog::OnCopySection()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo("Нет исходных данных");
+        return;
+    }
+    const int row = table_->SelectionMark();
+    const Section* source = row < 0 ? nullptr : project_.SectionAt(row);
+    if (!source) return;
+
+    Section& copy = project_.AppendCopy(*source);
+    project_.Recount();
+    SectionCalculator::Calculate(project_, copy);
+
+    table_->AppendRow();
+    FocusTable();
+    const int last = table_->RowCount() - 1;
+    table_->SetSelectionMark(last);
+    table_->SetRowSelectedFocused(last);
+
+    RefreshCounts();
+    SetModified();
+}
+
+void CCalcDialog::OnDeleteSection()
+{
+    const int row = table_->SelectionMark();
+    if (row < 0 || !project_.SectionAt(row)) return;
+    if (services_.ShowMessage("Удалить сечение?", UiServices::Buttons::OkCancel, UiServices::Icon::Exclamation) !=
+        UiServices::Answer::Ok)
+        return;
+
+    project_.RemoveSection(row);
+    if (project_.Sections().empty()) SetCommandState(CommandState::EmptyProject);
+    project_.Recount();
+
+    table_->DeleteRow(row);
+    FocusTable();
+    // The row that moved into the deleted one's place, or the new last row.
+    const int next = row < table_->RowCount() ? row : row - 1;
+    table_->SetSelectionMark(next);
+    if (next >= 0) table_->SetRowSelectedFocused(next);
+    table_->viewport()->update();
+
+    RefreshCounts();
+    SetModified();
+}
+
+void CCalcDialog::OnSettings()
+{
+    CiniDlg dialog(project_.settings, this);
+    dialog.SetWarningHandler(WarnThrough(services_));
+    if (services_.RunModal(dialog) != QDialog::Accepted) return;
+
+    project_.settings = dialog.Settings();
+    project_.ComputeMaterialValues();
+    for (const auto& section : project_.Sections()) SectionCalculator::Calculate(project_, *section);
+    table_->RefillAll();
+
+    SetModified();
+    RefreshCounts();
+}
+
+void CCalcDialog::OnShowResults()
+{
+    // The command is grayed without a selection; the check keeps a stray call from showing the
+    // first section or reading past an empty list.
+    const int row = table_->SelectionMark();
+    const Section* section = row < 0 ? nullptr : project_.SectionAt(row);
+    if (!section) return;
+
+    CResultDlg dialog(*section, [this] { OnPrintCalculation(); }, this);
+    services_.RunModal(dialog);
+    FocusTable();
+}
