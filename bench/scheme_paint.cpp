@@ -1,0 +1,51 @@
+// One paint of the scheme view at its template size: both calculations of the section and the
+// whole drawing through QPainter, as every step of a border drag does it.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "calc/SectionCalculator.h"
+#include "graphics/DrawScheme.h"
+#include "io/ProjectFile.h"
+#include "model/Project.h"
+#include "platform/QtSurface.h"
+
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char name[] = "bench_scheme_paint";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(argc, argv);
+}
+
+void SchemePaint(benchmark::State& state)
+{
+    EnsureApp();
+    Project project;
+    if (OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/example.dml") != OpenOutcome::Read) {
+        state.SkipWithError("example project missing");
+        return;
+    }
+    Section& section = *project.SectionAt(static_cast<int>(state.range(0)));
+    const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
+    QImage image(client.Width(), client.Height(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        SectionCalculator::CalculateLongitudinal(project, section);
+        SectionCalculator::CalculateTransverse(project, section);
+        gfx::DrawScheme(surface, gfx::ScreenSchemeLayout(client, section), section, project);
+    }
+}
+
+}  // namespace
+
+// Section 1: two triangles; 4: overlapping triangles; 5: loads beside an opening.
+BENCHMARK(SchemePaint)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
