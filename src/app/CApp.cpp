@@ -1,6 +1,7 @@
 #include "app/CApp.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -15,6 +16,8 @@ int CApp::Run(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
+    // The program's icon (its resource lives in the executable) for every window.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg")));
 
     // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
     QTranslator qtRussian;

@@ -42,7 +42,6 @@ CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg")));
     setFont(du::DialogFont());
 
     auto* layout = new QVBoxLayout(this);
