@@ -5,6 +5,7 @@
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
+#include "ui/CGraphDlg.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ void CCalcDialog::PrintCalculation(Section& section)
     gfx::PrintSectionCalculation(project_, section, services_.PrintDialog(), sink);
 }
 
-void CCalcDialog::ShowScheme(int) {}
+void CCalcDialog::ShowScheme(int position)
+{
+    CGraphDlg dialog(project_, position, this);
+    services_.RunModal(dialog);
+}
 
 bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }

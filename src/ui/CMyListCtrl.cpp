@@ -289,6 +289,7 @@ void CMyListCtrl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (y > h * n) {
             SetSelectionMark(-1);
+            clearFocus();
             window()->setFocus();
             return;
         }
@@ -309,6 +310,7 @@ void CMyListCtrl::mousePressEvent(QMouseEvent* event)
         } else if (y >= h * n) {
             enable = false;
             SetSelectionMark(-1);
+            clearFocus();
             window()->setFocus();
         }
         ShowContextMenu(event->globalPosition().toPoint(), enable);
