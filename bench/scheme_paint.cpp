@@ -2,27 +2,23 @@
 // whole drawing through QPainter, as every step of a border drag does it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <cstdlib>
 
 #include "calc/SectionCalculator.h"
 #include "graphics/DrawScheme.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/QtSurface.h"
 
 namespace {
 
 void EnsureApp()
 {
-    static int argc = 1;
     static char name[] = "bench_scheme_paint";
     static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
+    static OffscreenApplication app(1, argv);
 }
 
 void SchemePaint(benchmark::State& state)

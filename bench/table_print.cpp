@@ -1,24 +1,19 @@
 // The table printout of a 1,000-section project to PDF (67 sheets), as the CLI prints it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
-#include <cstdlib>
-
 #include "calc/SectionCalculator.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
 namespace {
 
 void EnsureApp()
 {
-    static int argc = 1;
     static char name[] = "bench_table_print";
     static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
+    static OffscreenApplication app(1, argv);
 }
 
 struct Silent : gfx::MessageSink {

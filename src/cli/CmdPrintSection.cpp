@@ -3,11 +3,9 @@
 
 #ifdef DUNMALET_WITH_QT
 
-#include "cli/OffscreenApp.h"
+#include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionCalculation.h"
-#include "model/NumberFormat.h"
 #include "model/Project.h"
-#include "platform/QtImageDevices.h"
 
 int RunPrintSection(int argc, char** argv, int first)
 {
@@ -21,10 +19,7 @@ int RunPrintSection(int argc, char** argv, int first)
     if (!pages) return kExitUsage;
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
-    if (project.Sections().empty()) {
-        PrintError("Нет исходных данных");
-        return kExitFailure;
-    }
+    if (!HasSections(project)) return kExitFailure;
     const auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
     Section& section = *project.SectionAt(*row);
@@ -33,17 +28,9 @@ int RunPrintSection(int argc, char** argv, int first)
         return kExitFailure;
     }
 
-    OffscreenApp app(argc, argv);
-    QtPdfPrintTarget target(pages->from, pages->to);
-    StderrMessages messages;
-    gfx::PrintSectionCalculation(project, section, target, messages);
-    if (target.RangeRefused()) {
-        PrintError("--pages: the printout has " + fmt::Int(target.PageCount()) + " pages");
-        return kExitUsage;
-    }
-    if (messages.Shown()) return kExitFailure;
-    const QByteArray& bytes = target.Bytes();
-    return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
+        gfx::PrintSectionCalculation(project, section, dialog, messages);
+    });
 }
 
 #else

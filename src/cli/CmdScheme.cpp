@@ -4,9 +4,10 @@
 #ifdef DUNMALET_WITH_QT
 
 #include "calc/SectionCalculator.h"
-#include "cli/OffscreenApp.h"
+#include "cli/DrawingOutput.h"
 #include "graphics/DrawScheme.h"
 #include "model/Project.h"
+#include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
 int RunScheme(int argc, char** argv, int first)
@@ -24,14 +25,11 @@ int RunScheme(int argc, char** argv, int first)
     }
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
-    if (project.Sections().empty()) {
-        PrintError("Нет исходных данных");
-        return kExitFailure;
-    }
+    if (!HasSections(project)) return kExitFailure;
     const auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
 
-    OffscreenApp app(argc, argv);
+    OffscreenApplication app(argc, argv);
     Section& section = *project.SectionAt(*row);
     // The view draws whatever the section's own calculation leaves, errors included.
     SectionCalculator::CalculateLongitudinal(project, section);

@@ -104,12 +104,27 @@ struct Diagram {
     CurveMap left, right;
 };
 
-void DrawMomentCurves(Scheme& sc, int loadCase, double p0, const Diagram& m, int Y0m)
+// The load intensities the diagram formulas share.
+struct Intensity {
+    double p0;   // at the support
+    double a;    // length of the triangle
+    double b;    // where the two triangles overlap (case 3): 2a − Lр
+    double pu;   // the constant total load there: b × p0 / a
+
+    Intensity(double p0_, double a_, double designSpan)
+        : p0(p0_), a(a_), b(2 * a_ - designSpan), pu((2 * a_ - designSpan) * p0_ / a_)
+    {
+    }
+    double At(double x) const { return p0 * (a - x) / a; }   // the triangle's intensity at x
+};
+
+void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagram& m, int Y0m)
 {
     Surface& g = sc.g;
     const double a = sc.a, Lr = sc.designSpan, l = sc.l, q = sc.q;
     const double Mop = sc.supportMoment, Q = sc.shear;
-    auto p = [&](double x) { return p0 * (a - x) / a; };
+    const double p0 = in.p0, b = in.b, pu = in.pu;
+    auto p = [&](double x) { return in.At(x); };
     auto M1 = [&](double x) {
         return Mop - Q * x / 100 + p(x) * x * x * 0.5 / 10000 + (p0 - p(x)) * x * x / 3 / 10000;
     };
@@ -123,8 +138,6 @@ void DrawMomentCurves(Scheme& sc, int loadCase, double p0, const Diagram& m, int
         break;
     }
     case 3: {
-        const double b = 2 * a - Lr;
-        const double pu = b * p0 / a;
         auto M3 = [&](double x) {
             return Mop - Q * x / 100 + pu * x * x * 0.5 / 10000 +
                    (x - (Lr - a) + 2 * (Lr - a) / 3) * ((Lr - a) * (p0 - pu) * 0.5 / 100) / 100;
@@ -160,11 +173,12 @@ void DrawMomentCurves(Scheme& sc, int loadCase, double p0, const Diagram& m, int
     }
 }
 
-void DrawShearCurves(Scheme& sc, int loadCase, double p0, const Diagram& v, int Y0q, double kQ)
+void DrawShearCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagram& v, int Y0q, double kQ)
 {
     Surface& g = sc.g;
     const double a = sc.a, Lr = sc.designSpan, l = sc.l, q = sc.q, Q = sc.shear;
-    auto p = [&](double x) { return p0 * (a - x) / a; };
+    const double p0 = in.p0, b = in.b, pu = in.pu;
+    auto p = [&](double x) { return in.At(x); };
     auto V1 = [&](double x) { return Q - x * (p0 + p(x)) * 0.5 / 100; };
     switch (loadCase) {
     case 1:
@@ -173,8 +187,6 @@ void DrawShearCurves(Scheme& sc, int loadCase, double p0, const Diagram& v, int 
         Curve(g, v.right, 0, a, a / 100, V1);
         break;
     case 3: {
-        const double b = 2 * a - Lr;
-        const double pu = b * p0 / a;
         auto V3 = [&](double x) { return Q - (p0 + pu) * 0.5 * (Lr - a) / 100 - pu * (x - (Lr - a)) / 100; };
         const CurveEnd e = Curve(g, v.left, 0, Lr - a, (Lr - a) / 100, V1);
         Curve(g, v.left, e.x, a, b / 100, V3);
@@ -382,7 +394,7 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
     sc.Line(U, Y0m, Z, Y0m);
     if (kM != 0) {
         const Diagram m{CurveMap{Z, +1, Y0m, kM, s}, CurveMap{U, -1, Y0m, kM, s}};
-        DrawMomentCurves(sc, loadCase, p0, m, Y0m);
+        DrawMomentCurves(sc, loadCase, Intensity(p0, a, Lr), m, Y0m);
     }
     g.TextOut(Z, ToDevice(kM * Mpr + (Y0m + 10)), Label("Моп=-", Mop) + Label(", Мпр=", Mpr));
 
@@ -394,7 +406,7 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
     sc.Line(U, Y0q, Z, Y0q);
     if (kQ != 0) {
         const Diagram v{CurveMap{Z, +1, Y0q, kQ, s}, CurveMap{U, -1, Y0q, -kQ, s}};
-        DrawShearCurves(sc, loadCase, p0, v, Y0q, kQ);
+        DrawShearCurves(sc, loadCase, Intensity(p0, a, Lr), v, Y0q, kQ);
     }
     g.TextOut(Z, ToDevice(kQ * Q + (Y0q + 10)), Label("Qmin=-", Q) + Label(" ,Qmax=", Q));
 

@@ -1,0 +1,61 @@
+#ifdef DUNMALET_WITH_QT
+
+#include "cli/DrawingOutput.h"
+
+#include "io/AtomicFile.h"
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+#include "platform/OffscreenApplication.h"
+#include "platform/QtImageDevices.h"
+
+namespace {
+
+// The print job's messages on stderr; remembers that one was shown.
+class StderrMessages : public gfx::MessageSink {
+public:
+    void ShowMessage(std::string_view text) override
+    {
+        shown_ = true;
+        PrintError(std::string(text));
+    }
+    bool Shown() const { return shown_; }
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace
+
+bool HasSections(const Project& project)
+{
+    if (!project.Sections().empty()) return true;
+    PrintError("Нет исходных данных");
+    return false;
+}
+
+int WriteOutput(const std::string& path, std::string_view bytes)
+{
+    if (bytes.empty() || !WriteFileAtomically(path, bytes)) {
+        PrintError("Не удалось создать файл :(");
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string& path,
+               const std::function<void(gfx::PrintDialog&, gfx::MessageSink&)>& print)
+{
+    OffscreenApplication app(argc, argv);
+    QtPdfPrintTarget target(pages.from, pages.to);
+    StderrMessages messages;
+    print(target, messages);
+    if (target.RangeRefused()) {
+        PrintError("--pages: the printout has " + fmt::Int(target.PageCount()) + " pages");
+        return kExitUsage;
+    }
+    if (messages.Shown()) return kExitFailure;
+    const QByteArray& bytes = target.Bytes();
+    return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+#endif
