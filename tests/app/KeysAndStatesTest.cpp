@@ -57,3 +57,25 @@ TEST_F(MainWindowTest, ARepaintWithoutSelectionGraysTheSelectionCommandsOnly)
     EXPECT_FALSE(window->HasEnded());
     EXPECT_EQ(services.Texts(), std::vector<std::string>{"Выйти из программы?"});
 }
+
+TEST_F(MainWindowTest, SectionKeysReachTheSectionCommands)
+{
+    window->show();
+    OpenExample();
+    window->Table().SetRowSelectedFocused(2);
+    Press(Qt::Key_Return);   // the default button "Изменить"
+    Press(Qt::Key_E);
+    Press(Qt::Key_C);
+    EXPECT_EQ(services.modalTitles.size(), 3u);
+    Press(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(services.modalTitles.size(), 4u);
+    Press(Qt::Key_Plus);     // the "+" of the main keyboard is no accelerator
+    EXPECT_EQ(services.modalTitles.size(), 4u);
+
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(window->Table().RowCount(), 9);
+    services.answers = {UiServices::Answer::Cancel};
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Удалить сечение?"});
+    EXPECT_EQ(window->Table().RowCount(), 9);
+}
