@@ -25,7 +25,7 @@ int CApp::Run(int argc, char** argv)
         QApplication::installTranslator(&qtRussian);
 
     Project project;
-    QtUiServices services(QString::fromUtf8(CCalcDialog::kTitle));
+    QtUiServices services(QStringLiteral("Дунмалет"));
     CCalcDialog window(project, services);
     services.SetParentWindow(&window);
 
