@@ -23,8 +23,10 @@ constexpr int kSheetStep = 600;
 // Specifications stand in two columns of up to seven; a sheet of more than six sections needs both.
 constexpr int kOneColumn = 6;
 constexpr int kColumnRows = 7;
-// A rough size of the drawing per section, so that the entity text grows a few times at most.
-constexpr size_t kBytesPerSection = 24 * 1024;
+// A rough size of the drawing per section (about half of it when each has a cross-section of its
+// own), so that the text grows once or twice at most; capped, as the text grows by itself.
+constexpr size_t kBytesPerSection = 12 * 1024;
+constexpr size_t kMaxReserve = size_t{256} << 20;
 
 // One cage sheet at x0 for the sections of group; remaining counts them from the group's start to
 // the end of the list.
@@ -58,7 +60,7 @@ std::string BuildDrawing(Project& project)
     const auto& sections = project.Sections();
 
     DxfWriter w(DxfWriter::HeaderText(static_cast<int>(sections.size())));
-    w.Reserve(sections.size() * kBytesPerSection + 64 * 1024);
+    w.Reserve(std::min(sections.size() * kBytesPerSection + 64 * 1024, kMaxReserve));
     int x0 = 0;
     for (size_t first = 0; first < sections.size(); first += kSectionsPerSheet) {
         const size_t count = std::min<size_t>(kSectionsPerSheet, sections.size() - first);
