@@ -316,8 +316,8 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
         sc.Line(x1, y, x2, y);
         sc.Line(x2, ToDevice(y - 10 * u), x2, ToDevice(y + 5 * u));
         const std::string label = Label("a=", a, "см");
-        g.TextOut(ToDevice(L.x0 + (a / 2 + 1.5 * d) * s) - g.TextWidth(label) / 2,
-                  ToDevice(y - L.labelRise), label);
+        const int halfWidth = g.TextWidth(label) / 2;   // integer half, unlike the axis label
+        g.TextOut(ToDevice(L.x0 + (a / 2 + 1.5 * d) * s - halfWidth), ToDevice(y - L.labelRise), label);
     }
 
     // Step 4: calculation scheme, the design span centred between the pile axes.
