@@ -2,14 +2,10 @@
 
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "ui/DialogControls.h"
-#include "ui/DialogUnits.h"
-#include "ui/FieldParsing.h"
 
 namespace {
 
@@ -21,24 +17,15 @@ QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* seco
     return group;
 }
 
-void SetInt(QLineEdit* edit, int value) { edit->setText(QString::fromStdString(fmt::Int(value))); }
-void SetReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
-
 }  // namespace
 
 CInputDlg::CInputDlg(const Project& project, QWidget* parent)
     : QDialog(parent), pileSpacingRange_(ranges::PileSpacing(project.settings.pileSide))
 {
     using namespace controls;
-    setWindowTitle(QStringLiteral("Параметры сечения"));
-    setFont(du::DialogFont());
-    setFixedSize(du::Size(293, 346));
-
-    QPushButton* ok = Button(this, QStringLiteral("ОК"), 172, 324, 50, 14);
-    ok->setDefault(true);
-    QPushButton* cancel = Button(this, QStringLiteral("Отмена"), 236, 324, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Template(this, QStringLiteral("Параметры сечения"), 293, 346);
+    OkButton(this, 172, 324);
+    CancelButton(this, 236, 324);
 
     Label(this, QStringLiteral("Номер сечения"), 18, 14, 78, 12);
     number_ = Edit(this, QStringLiteral("number"), 107, 11, 40, 14);
@@ -106,24 +93,25 @@ void CInputDlg::StoreInto(Section& section) const { section.CopyInputsFrom(value
 
 void CInputDlg::Show(const Section& v)
 {
-    SetInt(number_, v.number);
+    using controls::ShowInt, controls::ShowReal;
+    ShowInt(number_, v.number);
     spanScheme_->button(v.singleSpan != 0 ? 0 : 1)->setChecked(true);
-    SetInt(width_, v.width);
-    SetInt(height_, v.height);
-    SetInt(masonryThickness_, v.masonryThickness);
-    SetReal(pileSpacing_, v.pileSpacing);
-    SetInt(pileRows_, v.pileRows);
+    ShowInt(width_, v.width);
+    ShowInt(height_, v.height);
+    ShowInt(masonryThickness_, v.masonryThickness);
+    ShowReal(pileSpacing_, v.pileSpacing);
+    ShowInt(pileRows_, v.pileRows);
     arrangement_->button(v.staggeredPiles == 1 ? 1 : 0)->setChecked(true);
-    SetInt(flatCageCount_, v.flatCageCount);
-    SetInt(cageLength_, v.cageLength);
-    SetInt(freeEndX_, v.freeEndX);
-    SetInt(freeEndY_, v.freeEndY);
-    SetInt(spatialCageMark_, v.spatialCageMark);
-    SetInt(spatialCageCount_, v.spatialCageCount);
-    SetReal(pileLoad_, v.pileLoad);
-    SetReal(wallLoad_, v.wallLoad);
-    SetReal(openingDistance_, v.openingDistance);
-    SetReal(masonryModulus_, v.masonryModulus);
+    ShowInt(flatCageCount_, v.flatCageCount);
+    ShowInt(cageLength_, v.cageLength);
+    ShowInt(freeEndX_, v.freeEndX);
+    ShowInt(freeEndY_, v.freeEndY);
+    ShowInt(spatialCageMark_, v.spatialCageMark);
+    ShowInt(spatialCageCount_, v.spatialCageCount);
+    ShowReal(pileLoad_, v.pileLoad);
+    ShowReal(wallLoad_, v.wallLoad);
+    ShowReal(openingDistance_, v.openingDistance);
+    ShowReal(masonryModulus_, v.masonryModulus);
 }
 
 void CInputDlg::accept()

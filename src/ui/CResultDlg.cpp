@@ -45,10 +45,8 @@ QFont CResultDlg::ReportFont()
 CResultDlg::CResultDlg(const Section& section, std::function<void()> printCalculation, QWidget* parent)
     : QDialog(parent), printCalculation_(std::move(printCalculation))
 {
-    setWindowTitle(QStringLiteral("Результаты расчета"));
+    controls::Template(this, QStringLiteral("Результаты расчета"), 340, 247);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    setFont(du::DialogFont());
-    setFixedSize(du::Size(340, 247));
 
     report_ = new QTextEdit(this);
     report_->setObjectName(QStringLiteral("report"));

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -11,15 +10,12 @@
 #include "model/InputRanges.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogUnits.h"
-#include "ui/FieldParsing.h"
 #include "ui/GrillageSketch.h"
 
 namespace {
 
 // The bar list starts at the third bar of the assortment.
 constexpr int kFirstListedBar = 2;
-
-void SetReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
 
 // The settings are kept within the lists' ranges; a list always has an item selected, so "ОК"
 // can never store an index outside them.
@@ -30,18 +26,13 @@ void SetIndex(QComboBox* list, int index) { list->setCurrentIndex(std::clamp(ind
 CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(parent), values_(settings)
 {
     using namespace controls;
-    setWindowTitle(QStringLiteral("Начальные настройки для расчета"));
-    setFont(du::DialogFont());
-    setFixedSize(du::Size(328, 247));
+    Template(this, QStringLiteral("Начальные настройки для расчета"), 328, 247);
 
     auto* sketch = new GrillageSketch(this);
     du::Place(sketch, 7, 51, 267, 186);
 
-    QPushButton* ok = Button(this, QStringLiteral("ОК"), 163, 225, 50, 14);
-    ok->setDefault(true);
-    QPushButton* cancel = Button(this, QStringLiteral("Отмена"), 271, 225, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    OkButton(this, 163, 225);
+    CancelButton(this, 271, 225);
 
     Label(this, QStringLiteral("N заказа"), 21, 13, 36, 9);
     orderNumber_ = Edit(this, QStringLiteral("orderNumber"), 58, 10, 53, 14);
@@ -94,19 +85,19 @@ CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(par
     orderNumber_->setText(QString::fromStdString(values_.orderNumber));
     SetIndex(drawingScale_, values_.drawingScale);
     SetIndex(concreteClass_, values_.concreteClass);
-    SetReal(gammaB_, values_.gammaB);
-    SetReal(pileSide_, values_.pileSide);
-    SetReal(topAxisDistance_, values_.topAxisDistance);
-    SetReal(bottomAxisDistance_, values_.bottomAxisDistance);
-    SetReal(beddingThickness_, values_.beddingThickness);
+    ShowReal(gammaB_, values_.gammaB);
+    ShowReal(pileSide_, values_.pileSide);
+    ShowReal(topAxisDistance_, values_.topAxisDistance);
+    ShowReal(bottomAxisDistance_, values_.bottomAxisDistance);
+    ShowReal(beddingThickness_, values_.beddingThickness);
     SetIndex(beddingMaterial_, values_.beddingMaterial);
-    SetReal(beddingOverhang_, values_.beddingOverhang);
-    SetReal(topTransverseSpacing_, values_.topTransverseSpacing);
-    SetReal(verticalMinSpacing_, values_.verticalMinSpacing);
-    SetReal(verticalMaxSpacing_, values_.verticalMaxSpacing);
+    ShowReal(beddingOverhang_, values_.beddingOverhang);
+    ShowReal(topTransverseSpacing_, values_.topTransverseSpacing);
+    ShowReal(verticalMinSpacing_, values_.verticalMinSpacing);
+    ShowReal(verticalMaxSpacing_, values_.verticalMaxSpacing);
     SetIndex(minBar_, values_.minBarIndex - kFirstListedBar);
-    SetReal(bottomTransverseMinSpacing_, values_.bottomTransverseMinSpacing);
-    SetReal(bottomTransverseMaxSpacing_, values_.bottomTransverseMaxSpacing);
+    ShowReal(bottomTransverseMinSpacing_, values_.bottomTransverseMinSpacing);
+    ShowReal(bottomTransverseMaxSpacing_, values_.bottomTransverseMaxSpacing);
 }
 
 void CiniDlg::accept()
@@ -118,7 +109,6 @@ void CiniDlg::accept()
     check.Real(bottomAxisDistance_, v.bottomAxisDistance, ranges::kAxisDistance);
     check.Real(topAxisDistance_, v.topAxisDistance, ranges::kAxisDistance);
     check.Real(pileSide_, v.pileSide, ranges::kPileSide);
-    if (!check.Passed()) return;
     v.concreteClass = concreteClass_->currentIndex();
     v.orderNumber = orderNumber_->text().toStdString();
     check.Real(gammaB_, v.gammaB, ranges::kGammaB);

@@ -1,6 +1,7 @@
 #include "ui/DialogControls.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QLabel>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 
+#include "model/NumberFormat.h"
 #include "ui/DialogUnits.h"
+#include "ui/FieldParsing.h"
 
 namespace controls {
 namespace {
@@ -73,6 +76,28 @@ private:
 
 }  // namespace
 
+void Template(QDialog* dialog, const QString& caption, double w, double h)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setFont(du::DialogFont());
+    dialog->setFixedSize(du::Size(w, h));
+}
+
+QPushButton* OkButton(QDialog* dialog, double x, double y)
+{
+    QPushButton* ok = Button(dialog, QStringLiteral("ОК"), x, y, 50, 14);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CancelButton(QDialog* dialog, double x, double y)
+{
+    QPushButton* cancel = Button(dialog, QStringLiteral("Отмена"), x, y, 50, 14);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return cancel;
+}
+
 QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w, double h, Qt::Alignment align)
 {
     auto* label = new QLabel(text, dialog);
@@ -124,5 +149,9 @@ QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, 
     du::Place(list, x, y, w, std::min(droppedHeight, kListHeight));
     return list;
 }
+
+void ShowInt(QLineEdit* edit, int value) { edit->setText(QString::fromStdString(fmt::Int(value))); }
+
+void ShowReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
 
 }  // namespace controls

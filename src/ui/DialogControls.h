@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +16,12 @@ class QWidget;
 // Controls placed at fixed positions of a dialog template, in dialog units. Create them in the
 // template's order: that order is the tab order.
 namespace controls {
+
+// Caption, the dialog font and the fixed size of a template.
+void Template(QDialog* dialog, const QString& caption, double w, double h);
+// The default push button "ОК", which accepts, and "Отмена", which rejects; both 50 × 14.
+QPushButton* OkButton(QDialog* dialog, double x, double y);
+QPushButton* CancelButton(QDialog* dialog, double x, double y);
 
 // A static text that wraps within its box; centred unless told otherwise.
 QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w, double h,
@@ -28,5 +35,9 @@ QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, do
 // A fixed drop-down list; the height given includes the dropped-down part, as in the templates.
 QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, double x, double y, double w,
                 double droppedHeight);
+
+// The values as the fields show them: "%d" and "%.15g".
+void ShowInt(QLineEdit* edit, int value);
+void ShowReal(QLineEdit* edit, double value);
 
 }  // namespace controls

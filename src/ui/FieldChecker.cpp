@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "ui/FieldParsing.h"
-
 void ShowWarningBox(QWidget* dialog, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);
@@ -14,22 +12,12 @@ void ShowWarningBox(QWidget* dialog, const QString& text)
 
 void FieldChecker::Int(QLineEdit* field, int& out, std::optional<ranges::IntRange> range)
 {
-    if (failed_) return;
-    fields::Checked<int> c = fields::CheckInt(field->text().toStdString(), range);
-    if (c.value)
-        out = *c.value;
-    else
-        Fail(field, c.message);
+    if (!failed_) Take(field, out, fields::CheckInt(field->text().toStdString(), range));
 }
 
 void FieldChecker::Real(QLineEdit* field, double& out, ranges::RealRange range)
 {
-    if (failed_) return;
-    fields::Checked<double> c = fields::CheckReal(field->text().toStdString(), range);
-    if (c.value)
-        out = *c.value;
-    else
-        Fail(field, c.message);
+    if (!failed_) Take(field, out, fields::CheckReal(field->text().toStdString(), range));
 }
 
 void FieldChecker::Fail(QLineEdit* field, const std::string& message)

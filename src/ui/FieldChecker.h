@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/InputRanges.h"
+#include "ui/FieldParsing.h"
 
 class QLineEdit;
 class QWidget;
@@ -27,6 +28,14 @@ public:
     bool Passed() const { return !failed_; }
 
 private:
+    template <typename T>
+    void Take(QLineEdit* field, T& out, const fields::Checked<T>& checked)
+    {
+        if (checked.value)
+            out = *checked.value;
+        else
+            Fail(field, checked.message);
+    }
     void Fail(QLineEdit* field, const std::string& message);
 
     QWidget* dialog_;

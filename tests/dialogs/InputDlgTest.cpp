@@ -36,13 +36,6 @@ protected:
         return dlg;
     }
 
-    // Presses "ОК"; true when the dialog closed.
-    static bool PressOk(CInputDlg& dlg)
-    {
-        dlg.setResult(QDialog::Rejected);
-        dlg.accept();
-        return dlg.result() == QDialog::Accepted;
-    }
 
     Project project;
     WarningLog log;
@@ -80,11 +73,7 @@ TEST_F(InputDlg, FreshDialogStopsAtTheWidth)
 // is shown, the focus goes there with its text selected, and the dialog stays open.
 TEST_F(InputDlg, FirstFailingFieldInReadingOrderIsReported)
 {
-    struct Case {
-        std::vector<std::pair<const char*, const char*>> spoilt;
-        const char* failing;
-        const char* message;
-    } const cases[] = {
+    const RefusalCase cases[] = {
         {{{"number", "x"}}, "number", "Введите целое число"},
         {{{"width", "29"}}, "width", "Введите целое число между 30 и 500"},
         {{{"height", "91"}}, "height", "Введите целое число между 30 и 90"},
@@ -108,18 +97,7 @@ TEST_F(InputDlg, FirstFailingFieldInReadingOrderIsReported)
         {{{"wallLoad", "x"}, {"pileLoad", "x"}}, "pileLoad", "Введите число"},
         {{{"masonryModulus", "-1"}, {"number", ""}}, "number", "Введите целое число"},
     };
-    for (const Case& c : cases) {
-        log.texts.clear();
-        auto dlg = ValidDialog();
-        for (auto [name, text] : c.spoilt) SetText(*dlg, name, text);
-        EXPECT_FALSE(PressOk(*dlg)) << c.failing;
-        EXPECT_TRUE(dlg->isVisible()) << c.failing;
-        ASSERT_EQ(log.texts.size(), 1u) << c.failing;
-        EXPECT_EQ(log.texts[0], c.message) << c.failing;
-        QLineEdit* field = Field(*dlg, c.failing);
-        EXPECT_EQ(dlg->focusWidget(), field) << c.failing;
-        EXPECT_EQ(field->selectedText(), field->text()) << c.failing;
-    }
+    for (const RefusalCase& c : cases) ExpectRefused(*ValidDialog(), log, c);
 }
 
 TEST_F(InputDlg, EveryBoundIsInclusive)

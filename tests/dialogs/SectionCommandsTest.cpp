@@ -31,9 +31,7 @@ std::function<int(QDialog&)> TypeAndConfirm(std::vector<Fields> tries)
     return [tries](QDialog& dialog) {
         for (const Fields& fields : tries) {
             for (const auto& [name, text] : fields) SetText(dialog, name, text);
-            dialog.setResult(QDialog::Rejected);
-            dialog.accept();
-            if (dialog.result() == QDialog::Accepted) return int(QDialog::Accepted);
+            if (PressOk(dialog)) return int(QDialog::Accepted);
         }
         return int(QDialog::Rejected);
     };

@@ -20,12 +20,6 @@ protected:
         dlg->show();
         return dlg;
     }
-    static bool PressOk(CiniDlg& dlg)
-    {
-        dlg.setResult(QDialog::Rejected);
-        dlg.accept();
-        return dlg.result() == QDialog::Accepted;
-    }
 
     WarningLog log;
 };
@@ -100,11 +94,7 @@ TEST_F(SettingsDlg, PileSideIsShownAndKeptRounded)
 
 TEST_F(SettingsDlg, FirstFailingFieldInReadingOrderIsReported)
 {
-    struct Case {
-        std::vector<std::pair<const char*, const char*>> spoilt;
-        const char* failing;
-        const char* message;
-    } const cases[] = {
+    const RefusalCase cases[] = {
         {{{"gammaB", "2.5"}}, "gammaB", "Введите число между 0 и 2"},
         {{{"beddingThickness", "200.5"}}, "beddingThickness", "Введите число между 0 и 200"},
         {{{"beddingOverhang", "-1"}}, "beddingOverhang", "Введите число между 0 и 50"},
@@ -127,16 +117,9 @@ TEST_F(SettingsDlg, FirstFailingFieldInReadingOrderIsReported)
         {{{"topTransverseSpacing", "0"}, {"bottomTransverseMaxSpacing", "0"}}, "bottomTransverseMaxSpacing",
          "Введите число между 100 и 1000"},
     };
-    for (const Case& c : cases) {
-        log.texts.clear();
+    for (const RefusalCase& c : cases) {
         auto dlg = Dialog();
-        for (auto [name, text] : c.spoilt) SetText(*dlg, name, text);
-        EXPECT_FALSE(PressOk(*dlg)) << c.failing;
-        ASSERT_EQ(log.texts.size(), 1u) << c.failing;
-        EXPECT_EQ(log.texts[0], c.message) << c.failing;
-        QLineEdit* field = Field(*dlg, c.failing);
-        EXPECT_EQ(dlg->focusWidget(), field) << c.failing;
-        EXPECT_EQ(field->selectedText(), field->text()) << c.failing;
+        ExpectRefused(*dlg, log, c);
         // Nothing is taken over from a refused dialog.
         EXPECT_EQ(dlg->Settings(), ProjectSettings{}) << c.failing;
     }
