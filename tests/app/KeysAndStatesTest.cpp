@@ -1,5 +1,8 @@
 // Accelerators and command states: a grayed command never runs, whatever key asks for it.
+#include <QGroupBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "app/MainWindowFixture.h"
 
@@ -78,4 +81,20 @@ TEST_F(MainWindowTest, SectionKeysReachTheSectionCommands)
     Press(Qt::Key_Delete);
     EXPECT_EQ(services.Texts(), std::vector<std::string>{"Удалить сечение?"});
     EXPECT_EQ(window->Table().RowCount(), 9);
+}
+
+TEST_F(MainWindowTest, TheCaptionBandLinesUpWithTheTableColumns)
+{
+    // Every column ends where a frame of the band ends (neighbouring frames share their edge),
+    // within the rounding of dialog units.
+    std::set<int> frameEnds;
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) frameEnds.insert(frame->x() + frame->width());
+    int end = 0;
+    for (int c = 0; c < CMyListCtrl::kColumnCount; ++c) {
+        end += CMyListCtrl::kColumnWidths[c];
+        const bool found =
+            std::any_of(frameEnds.begin(), frameEnds.end(), [&](int x) { return std::abs(x - end) <= 2; });
+        EXPECT_TRUE(found) << "column " << c << " ending at " << end;
+    }
+    EXPECT_EQ(window->Table().geometry(), QRect(0, 108, 1124, 627 - 108 - 25));
 }
