@@ -164,10 +164,13 @@ void QtSurface::Polygon(const std::vector<gfx::Point>& points)
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const gfx::Point& p : points) poly.append(ToQPoint(p.x, p.y));
     // Hatch gaps take the background colour, as on an opaque device.
+    const Qt::BGMode mode = painter_.backgroundMode();
+    const QBrush background = painter_.background();
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setBackground(ToQColor(backColor_));
     painter_.drawPolygon(poly);
-    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setBackgroundMode(mode);
+    painter_.setBackground(background);
 }
 
 void QtSurface::Ellipse(const gfx::Rect& r)
