@@ -31,8 +31,9 @@ CInputDlg::CInputDlg(const Project& project, QWidget* parent)
     number_ = Edit(this, QStringLiteral("number"), 107, 11, 40, 14);
 
     Frame(this, QStringLiteral("Расчетная схема"), 21, 32, 97, 48);
-    spanScheme_ = RadioPair(this, Radio(this, QStringLiteral("singleSpan"), QStringLiteral("Однопролетная"), 31, 45, 70, 10),
-                            Radio(this, QStringLiteral("multiSpan"), QStringLiteral("Многопролетная"), 31, 64, 73, 10));
+    spanScheme_ = RadioPair(
+        this, Radio(this, QStringLiteral("singleSpan"), QStringLiteral("Однопролетная"), 31, 45, 70, 10),
+        Radio(this, QStringLiteral("multiSpan"), QStringLiteral("Многопролетная"), 31, 64, 73, 10));
 
     Label(this, QStringLiteral("Ширина ростверка, см"), 158, 14, 76, 8);
     width_ = Edit(this, QStringLiteral("width"), 240, 11, 40, 14);
