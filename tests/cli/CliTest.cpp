@@ -1,38 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/RunCommand.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
 // Runs the command-line tool through the shell; stderr is folded into the output when asked.
-CliRun Cli(const std::string& args, bool withStderr = false, const std::string& env = "")
+CommandResult Cli(const std::string& args, bool withStderr = false, const std::string& env = "")
 {
-    const std::string cmd = env + " '" DUNMALET_CLI "' " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
-    CliRun r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    const int st = pclose(pipe);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunCommand(env + " '" DUNMALET_CLI "' " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
 const std::string kExample = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
 
 TEST(Cli, CalcListsEverySectionAndTheFailureMessages)
 {
-    const CliRun r = Cli("calc " + kExample);
+    const CommandResult r = Cli("calc " + kExample);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Выполнен"), std::string::npos);
     EXPECT_NE(r.out.find("Ошибка"), std::string::npos);
@@ -42,7 +26,7 @@ TEST(Cli, CalcListsEverySectionAndTheFailureMessages)
 
 TEST(Cli, JsonCarriesSettingsMaterialsAndSectionsWithTheirScheme)
 {
-    const CliRun r = Cli("calc " + kExample + " --json");
+    const CommandResult r = Cli("calc " + kExample + " --json");
     ASSERT_EQ(r.status, 0);
     for (const char* key : {"\"settings\": {", "\"materials\": {", "\"rbtSer\": 1.1000000000000001",
                             "\"sections\": [", "\"scheme\": {", "\"loadCase\": 5", "\"cageWeight\": ",
@@ -53,25 +37,25 @@ TEST(Cli, JsonCarriesSettingsMaterialsAndSectionsWithTheirScheme)
 // The JSON and the table read the same under a Russian locale, which writes decimal commas.
 TEST(Cli, OutputDoesNotFollowTheLocale)
 {
-    const CliRun c = Cli("calc " + kExample + " --json", false, "LC_ALL=C");
-    const CliRun ru = Cli("calc " + kExample + " --json", false, "LC_ALL=ru_RU.UTF-8");
+    const CommandResult c = Cli("calc " + kExample + " --json", false, "LC_ALL=C");
+    const CommandResult ru = Cli("calc " + kExample + " --json", false, "LC_ALL=ru_RU.UTF-8");
     EXPECT_EQ(c.out, ru.out);
     EXPECT_EQ(Cli("calc " + kExample, false, "LC_ALL=C").out, Cli("calc " + kExample, false, "LC_ALL=ru_RU.UTF-8").out);
 }
 
 TEST(Cli, ReportOfADoneAndAFailedRow)
 {
-    const CliRun done = Cli("report " + kExample + " --row 1");
+    const CommandResult done = Cli("report " + kExample + " --row 1");
     EXPECT_EQ(done.status, 0);
     EXPECT_EQ(done.out.rfind("\t\t\tСечение №\t1\n\nМарка каркаса\t\t1\n\n", 0), 0u) << done.out;
-    const CliRun failed = Cli("report " + kExample + " --row 8");
+    const CommandResult failed = Cli("report " + kExample + " --row 8");
     EXPECT_EQ(failed.out.rfind("\t\t\tСечение №\t8\n\nОшибки в расчете:\n\nВ продольном направлении:\n", 0), 0u);
     EXPECT_EQ(Cli("report " + kExample + " --row 9").status, 2);
 }
 
 TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
 {
-    CliRun r = Cli("calc /nonexistent/x.dml", true);
+    CommandResult r = Cli("calc /nonexistent/x.dml", true);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Невозможно открыть файл.\n");
     r = Cli("calc '" DUNMALET_SOURCE_DIR "/README.md'", true);

@@ -129,8 +129,11 @@ TEST_F(SectionPrintout, SchemeSheetOfASingleSpanSection)
     EXPECT_EQ(caption->points[0], (gfx::Point{519, 141}));
     EXPECT_EQ(caption->font.height, 82);
     // Every line of the sheet, the load and diagrams included, uses the job's pen.
-    for (const auto& c : page)
-        if (c.op == DrawCall::Op::LineTo) EXPECT_EQ(c.pen, (gfx::Pen{gfx::kBlack, 11}));
+    for (const auto& c : page) {
+        if (c.op == DrawCall::Op::LineTo) {
+            EXPECT_EQ(c.pen, (gfx::Pen{gfx::kBlack, 11}));
+        }
+    }
 }
 
 TEST_F(SectionPrintout, CancelStillLeavesTheCalculation)

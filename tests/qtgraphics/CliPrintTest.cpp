@@ -12,34 +12,19 @@
 #include "calc/SectionCalculator.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
+#include "support/RunCommand.h"
 #include "support/SectionFixtures.h"
 
 namespace {
 
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
+CommandResult Shell(const std::string& cmd) { return RunCommand(cmd + " 2>&1"); }
 
-ShellRun Shell(const std::string& cmd)
-{
-    ShellRun r;
-    FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    const int st = pclose(pipe);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-ShellRun Cli(const std::string& args) { return Shell("'" DUNMALET_CLI "' " + args); }
+CommandResult Cli(const std::string& args) { return Shell("'" DUNMALET_CLI "' " + args); }
 
 // The page count pdfinfo reads, or -1.
 int PdfPages(const std::string& path)
 {
-    const ShellRun r = Shell("pdfinfo '" + path + "'");
+    const CommandResult r = Shell("pdfinfo '" + path + "'");
     const auto at = r.out.find("Pages:");
     if (r.status != 0 || at == std::string::npos) return -1;
     return std::atoi(r.out.c_str() + at + 6);
@@ -88,7 +73,7 @@ TEST_F(CliPrint, SectionPrintoutHasTwoSheetsOrTheChosenOne)
     ASSERT_EQ(Cli("print-section " + example + " --row 1 -o '" + out + "' --pages 2-2").status, 0);
     EXPECT_EQ(PdfPages(out), 1);
     // Sheet 2 alone still says it is sheet 2 of 2.
-    const ShellRun text = Shell("pdftotext '" + out + "' -");
+    const CommandResult text = Shell("pdftotext '" + out + "' -");
     EXPECT_NE(text.out.find("Расчетная схема"), std::string::npos);
     EXPECT_EQ(Cli("print-section " + example + " --row 1 -o '" + out + "' --pages 3-3").status, 2);
 }
@@ -101,7 +86,7 @@ TEST_F(CliPrint, TablePrintoutHasFifteenSectionsToASheet)
     EXPECT_EQ(PdfPages(out), 2);
     ASSERT_EQ(Cli("print-table " + project + " -o '" + out + "' --pages 2-2").status, 0);
     EXPECT_EQ(PdfPages(out), 1);
-    const ShellRun text = Shell("pdftotext '" + out + "' -");
+    const CommandResult text = Shell("pdftotext '" + out + "' -");
     EXPECT_NE(text.out.find("16-16"), std::string::npos);
     EXPECT_EQ(text.out.find("15-15"), std::string::npos);
 }
@@ -109,7 +94,7 @@ TEST_F(CliPrint, TablePrintoutHasFifteenSectionsToASheet)
 TEST_F(CliPrint, RefusedAsTheWindowRefuses)
 {
     const std::string out = dir + "/refused.pdf";
-    ShellRun r = Cli("print-table " + example + " -o '" + out + "'");
+    CommandResult r = Cli("print-table " + example + " -o '" + out + "'");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Ошибки в расчете"), std::string::npos);
     r = Cli("print-section " + example + " --row 8 -o '" + out + "'");
@@ -125,9 +110,15 @@ TEST_F(CliPrint, SchemePictureInEachFormat)
         const std::string out = dir + "/scheme." + ext;
         ASSERT_EQ(Cli("scheme " + example + " --row 8 -o '" + out + "'").status, 0) << ext;
         const std::string bytes = ReadFile(out);
-        if (std::string(ext) == "png") EXPECT_EQ(bytes.substr(1, 3), "PNG");
-        if (std::string(ext) == "svg") EXPECT_NE(bytes.find("<svg"), std::string::npos);
-        if (std::string(ext) == "pdf") EXPECT_EQ(PdfPages(out), 1);
+        if (std::string(ext) == "png") {
+            EXPECT_EQ(bytes.substr(1, 3), "PNG");
+        }
+        if (std::string(ext) == "svg") {
+            EXPECT_NE(bytes.find("<svg"), std::string::npos);
+        }
+        if (std::string(ext) == "pdf") {
+            EXPECT_EQ(PdfPages(out), 1);
+        }
     }
     EXPECT_EQ(Cli("scheme " + example + " --row 1 -o '" + dir + "/scheme.bmp'").status, 2);
 }
