@@ -236,3 +236,12 @@ TEST_F(MainWindowTest, NewOnAnUnmodifiedProjectEmptiesItWithoutAsking)
     EXPECT_EQ(project.sectionCount, 0);
     EXPECT_EQ(window->windowTitle(), kTitle);
 }
+
+TEST_F(MainWindowTest, AFileNamedAtStartUpIsOpenedOrItsFailureShown)
+{
+    window->OpenAtStartup(Path("missing.dml"));
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Невозможно открыть файл."});
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    EXPECT_EQ(EnabledCommands(), kAlwaysOn);
+    EXPECT_TRUE(services.openTypes.empty());
+}
