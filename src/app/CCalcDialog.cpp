@@ -74,13 +74,13 @@ CCalcDialog::~CCalcDialog() { qApp->removeEventFilter(this); }
 
 void CCalcDialog::BuildButtons(QWidget* client)
 {
-    struct Spec {
+    struct ButtonDef {
         int id;
         const char* text;
         int x, width;
         void (CCalcDialog::*handler)();
     };
-    const Spec specs[] = {
+    const ButtonDef buttons[] = {
         {button::kAdd, "Добавить", 7, 44, &CCalcDialog::OnAddSection},
         {button::kEdit, "Изменить", 53, 44, &CCalcDialog::OnEditSection},
         {button::kCopy, "Копировать", 99, 46, &CCalcDialog::OnCopySection},
@@ -89,7 +89,7 @@ void CCalcDialog::BuildButtons(QWidget* client)
         {button::kResults, "Результат", 240, 44, &CCalcDialog::OnShowResults},
         {button::kScheme, "Схема", 287, 44, &CCalcDialog::OnShowScheme},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDef& s : buttons) {
         auto* b = new QPushButton(QString::fromUtf8(s.text), client);
         du::Place(b, s.x, 7, s.width, 17);
         const auto handler = s.handler;
