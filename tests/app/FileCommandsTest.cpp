@@ -173,7 +173,9 @@ protected:
         for (const std::string& m : GetParam().extraMessages) expected.push_back(m);
         EXPECT_EQ(services.Texts(), expected);
         EXPECT_EQ(services.saveTypes.size(), GetParam().askSave ? 1u : 0u);
-        if (GetParam().savePath && GetParam().goesOn) EXPECT_TRUE(FileExists(Path(*GetParam().savePath)));
+        if (GetParam().savePath && GetParam().goesOn) {
+            EXPECT_TRUE(FileExists(Path(*GetParam().savePath)));
+        }
     }
 };
 

@@ -91,8 +91,6 @@ protected:
     int choose = -1;
 };
 
-QColor Rgb(gfx::Color c) { return QColor(c.r, c.g, c.b); }
-
 }  // namespace
 
 TEST_F(TableTest, RowsAlternateWhiteAndTheOddColourAndChangeAtOnce)
