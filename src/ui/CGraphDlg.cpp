@@ -1,5 +1,7 @@
 #include "ui/CGraphDlg.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -54,7 +56,13 @@ void CGraphDlg::OnPaint()
     // The scheme values belong to the section calculated last: calculate this one again.
     SectionCalculator::CalculateLongitudinal(project_, *section);
     SectionCalculator::CalculateTransverse(project_, *section);
-    gfx::DrawScheme(surface, gfx::ScreenSchemeLayout(client, *section), *section, project_);
+    // A window manager may ignore the minimum size: below it, draw at the smallest positive scale
+    // and let the bottom be cut off rather than turn the picture upside down.
+    gfx::Rect scaleArea = client;
+    scaleArea.bottom = std::max(scaleArea.bottom, scaleArea.top + MinimumClientHeight());
+    gfx::SchemeLayout layout = gfx::ScreenSchemeLayout(scaleArea, *section);
+    layout.clearArea = client;
+    gfx::DrawScheme(surface, layout, *section, project_);
 }
 
 void CGraphDlg::OnSizing()

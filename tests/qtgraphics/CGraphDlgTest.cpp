@@ -65,3 +65,18 @@ TEST_F(SchemeView, ResizingRedrawsAtTheNewScale)
     // The fixed offsets stay, the model grows: the diagrams end lower down.
     EXPECT_GT(LowestRed(tall), LowestRed(small) + 50);
 }
+
+TEST_F(SchemeView, ClientBelowTheMinimumKeepsThePictureUpright)
+{
+    // A window manager that ignores the size hints can make the client lower than the minimum.
+    CGraphDlg dlg(project, 0);
+    dlg.resize(507, CGraphDlg::MinimumClientHeight());
+    const QImage minimum = dlg.grab().toImage();
+    dlg.setMinimumSize(0, 0);
+    dlg.resize(507, 300);
+    const QImage low = dlg.grab().toImage();
+    ASSERT_EQ(low.height(), 300);
+    // The same picture at the smallest positive scale, cut off at the bottom border.
+    EXPECT_EQ(low.copy(0, 0, 507, 298), minimum.copy(0, 0, 507, 298));
+    EXPECT_GT(Count(low.copy(0, 0, 507, 298), qRgb(255, 0, 0)), 50);
+}
