@@ -15,7 +15,8 @@
 namespace {
 
 constexpr size_t kHeaderFixed = 123;  // header length without the order number text
-constexpr char kMagic[] = "dml1.0b";
+constexpr char kMagic[] = "dml1.0b";  // with its zero byte, the 8 bytes that are compared
+constexpr size_t kMagicField = 10;
 
 void PutInt(std::string& out, int v)
 {
@@ -108,7 +109,7 @@ std::string SerializeProject(const Project& project)
 std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size)
 {
     // The magic is the text up to the first zero byte; bytes 8 and 9 are not examined.
-    if (size < 18 || std::memcmp(data, kMagic, 8) != 0) return std::nullopt;
+    if (size < 18 || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
     Reader head(data + 10);
     const int count = head.Int();
     const int textLength = head.Int();
@@ -123,7 +124,7 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
     const size_t len = strnlen(text, static_cast<size_t>(textLength));
     s.orderNumber = cp1251::ToUtf8(std::string_view(text, len));
 
-    Reader r(data + 19 + textLength);
+    Reader r(data + 19 + static_cast<size_t>(textLength));
     s.concreteClass = r.Int();
     s.gammaB = r.Real();
     s.pileSide = r.Real();
@@ -184,7 +185,14 @@ OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return OpenOutcome::CannotOpen;
     std::ifstream in(path, std::ios::binary);
     if (!in) return OpenOutcome::CannotOpen;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The magic comes first: a device or pipe that is no project (an endless stream of zeros) is
+    // refused after ten bytes instead of being read without end.
+    std::vector<std::uint8_t> bytes(kMagicField);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(kMagicField));
+    if (in.bad()) return OpenOutcome::CannotOpen;
+    if (static_cast<size_t>(in.gcount()) != kMagicField || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return OpenOutcome::WrongFormat;
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return OpenOutcome::CannotOpen;
     if (!LoadProjectFromBytes(project, bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
     project.fileName = FileNamePart(path);
