@@ -63,6 +63,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return false;
+    // A file its owner made read-only is not replaced: it could not be opened for writing either.
+    if (exists && access(target.c_str(), W_OK) != 0) return false;
 
     std::string tmp = target + ".XXXXXX";
     std::vector<char> name(tmp.begin(), tmp.end());

@@ -244,6 +244,8 @@ TEST_F(ProjectFileTest, AFailedOpenLeavesTheProjectAsItWas)
     EXPECT_EQ(OpenProjectFromPath(p, Path("bad.dml")), OpenOutcome::WrongFormat);
     EXPECT_EQ(OpenProjectFromPath(p, Path("missing.dml")), OpenOutcome::CannotOpen);
     EXPECT_EQ(OpenProjectFromPath(p, dir.string()), OpenOutcome::CannotOpen);
+    // An endless device is refused at its magic, not read to its end.
+    EXPECT_EQ(OpenProjectFromPath(p, "/dev/zero"), OpenOutcome::WrongFormat);
     EXPECT_EQ(p.sectionCount, 3);
     EXPECT_EQ(p.Sections().size(), 3u);
     EXPECT_EQ(p.settings, settings);
@@ -270,6 +272,10 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
         chmod(dir.c_str(), 0500);  // the folder refuses new files
         EXPECT_EQ(SaveProjectToPath(p, target), SaveOutcome::CannotCreate);
         chmod(dir.c_str(), 0700);
+        // A file made read-only is kept although its folder would take a new file.
+        chmod(target.c_str(), 0444);
+        EXPECT_EQ(SaveProjectToPath(p, target), SaveOutcome::CannotCreate);
+        chmod(target.c_str(), 0644);
         std::ifstream in(target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous contents");
     }
