@@ -82,7 +82,8 @@ void CMyListCtrl::DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint
     s.MoveTo(area.right, p.bounds.top);
     s.LineTo(area.right, p.bounds.bottom);
 
-    int left = p.bounds.left + CMyListCtrl::kColumnWidths[0];
+    // Each cell starts where the previous one ended, the first column's inset included.
+    int left = area.right;
     for (int c = 1; c < CMyListCtrl::kColumnCount; ++c) {
         const gfx::Rect cell{left, p.bounds.top, left + CMyListCtrl::kColumnWidths[c], p.bounds.bottom};
         left = cell.right;
@@ -302,8 +303,8 @@ void CMyListCtrl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         setFocus(Qt::MouseFocusReason);
         const int row = RowAt(y);
+        // Below the rows the selection is kept here and dropped by the rule that follows.
         if (row >= 0) SelectAndFocus(row);
-        else SetSelectionMark(-1);
         bool enable = true;
         if (selected_ < 0) {
             enable = false;

@@ -144,10 +144,14 @@ TEST_F(TableTest, TooLongTextsEndInDotsWithoutBreakingACharacter)
     for (const gfx::DrawCall* c : s.Of(gfx::DrawCall::Op::DrawTextInRect)) drawn.push_back(c->text);
     EXPECT_EQ(drawn, (std::vector<std::string>{"1...", "мно...", "1234"}));
     // Empty cells draw neither text nor separator: one line for column 0 and one per non-empty cell.
-    EXPECT_EQ(s.Lines().size(), 3u);
+    // The cells follow the first column's 31-pixel area, so each sits one pixel left of its column.
+    std::vector<int> lineX;
+    for (const auto& [from, to] : s.Lines()) lineX.push_back(to.x);
+    EXPECT_EQ(lineX, (std::vector<int>{31, 108, 168}));
     const auto rects = s.Of(gfx::DrawCall::Op::DrawTextInRect);
     EXPECT_EQ(rects[0]->rect, (gfx::Rect{2, 0, 29, 17}));
-    EXPECT_EQ(rects[1]->rect, (gfx::Rect{38, 0, 104, 17}));
+    EXPECT_EQ(rects[1]->rect, (gfx::Rect{37, 0, 103, 17}));
+    EXPECT_EQ(rects[2]->rect, (gfx::Rect{115, 0, 163, 17}));
 }
 
 TEST_F(TableTest, AShortenedTextIsLeftAlignedInARightAlignedColumn)
@@ -200,6 +204,8 @@ TEST_F(TableTest, ARightClickBelowTheLastRowOffersOnlyAdd)
     EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false}));
     EXPECT_EQ(table->SelectionMark(), -1);
     EXPECT_TRUE(owner.calls.empty());
+    // The selection was dropped, so the focus goes to the main window, as with a left click there.
+    EXPECT_NE(host->focusWidget(), table);
 }
 
 TEST_F(TableTest, ARightClickOnARowSelectsItAndRunsTheChosenCommand)
