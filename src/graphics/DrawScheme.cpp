@@ -1,5 +1,6 @@
 #include "graphics/DrawScheme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,8 +77,9 @@ struct CurveEnd {
     double value;   // the last value drawn
 };
 
-// Draws f from `start` while x ≤ end, each point a line from the pen's position. A negative end
-// draws nothing; a step that cannot advance draws the first point only.
+// Draws f at `start`, then steps on while x ≤ end, each point a line from the pen's position: the
+// first point is drawn even when a continued curve starts past its own end, so the pieces join.
+// A negative end draws nothing; a step that cannot advance draws the first point only.
 template <class F>
 CurveEnd Curve(Surface& g, const CurveMap& map, double start, double end, double step, F f,
                double lastValue = 0)
@@ -85,16 +87,17 @@ CurveEnd Curve(Surface& g, const CurveMap& map, double start, double end, double
     CurveEnd result{start, lastValue};
     if (end < 0 || !std::isfinite(start)) return result;
     double x = start;
-    for (int i = 0; x <= end && i < kMaxCurvePoints; ++i) {
+    for (int i = 0; i < kMaxCurvePoints; ++i) {
         const double value = f(x);
         gfx::Point p;
         if (map.Point(x, value, p)) g.LineTo(p.x, p.y);
         result.value = value;
         if (!(step > 0) || !std::isfinite(step)) {
-            x = end + 1;
+            x = std::max(x, end) + 1;
             break;
         }
         x += step;
+        if (!(x <= end)) break;
     }
     result.x = x;
     return result;

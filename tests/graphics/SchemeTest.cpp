@@ -239,3 +239,21 @@ TEST_F(Scheme, SheetLayoutScalesWithThePrintableHeight)
     EXPECT_EQ(Polygons()[0][0], (gfx::Point{590 + 450, 854}));
     EXPECT_EQ(Polygons()[0][1], (gfx::Point{590 + 450, 404}));
 }
+
+TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
+{
+    // Case 5 with the opening beyond half the span: M5b continues where M5a stopped, just past l and
+    // already beyond its own end Lр − l = 100.5. Its first point is still drawn, so the left curve
+    // reaches l (without it the curve would stop one step short).
+    project.scheme.loadCase = 5;
+    section.openingDistance = 120;
+    Draw();
+    const auto lines = LinesAfter("Эпюра M, кН*м");
+    ASSERT_GT(lines.size(), 2u);
+    const int z = lines[0].second.x;  // the baseline ends at the left support
+    int rightmost = z;
+    // The left curve runs on from the baseline's end until the pen is moved to the right support.
+    for (size_t i = 1; i < lines.size() && lines[i].first == lines[i - 1].second; ++i)
+        rightmost = std::max(rightmost, lines[i].second.x);
+    EXPECT_EQ(rightmost, z + static_cast<int>(120 * 1.25));
+}
