@@ -129,6 +129,20 @@ TEST(DxfHeader, DeclaresTheCodePageAfterTheVersionAndOpensTheEntities)
     EXPECT_EQ(DxfWriter::TrailerText(), Crlf("0\nENDSEC\n  0\nEOF\n"));
 }
 
+TEST(DxfHeader, WholeBlockForFiveSections)
+{
+    // Readers take the style and viewport tables group by group, so every line of them counts.
+    EXPECT_EQ(DxfWriter::HeaderText(5),
+              Crlf("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
+                   "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n7\n0\nSTYLE\n2\nSTANDARD\n"
+                   "70\n0\n40\n0.0\n41\n1.0\n50\n0.0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n0\nENDTAB\n"
+                   "0\nTABLE\n2\nVPORT\n70\n1\n0\nVPORT\n2\n*ACTIVE\n70\n0\n10\n0.0\n20\n0.0\n11\n1\n21\n1\n"
+                   "12\n597\n22\n-447.75\n13\n0.0\n23\n0.0\n14\n1.0\n24\n1.0\n15\n10.0\n25\n10.0\n16\n0.0\n"
+                   "26\n0.0\n36\n1.0\n17\n0.0\n27\n0.0\n37\n0.0\n40\n895.50\n41\n1.33\n42\n0\n43\n0.0\n44\n0.0\n"
+                   "50\n0.0\n51\n0.0\n71\n0\n72\n1000\n73\n1\n74\n3\n75\n0\n76\n0\n77\n0\n78\n0\n0\nENDTAB\n"
+                   "0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"));
+}
+
 TEST(DxfWriter, RealsRoundAsPrintfDoesAtAndNearTies)
 {
     std::vector<double> values{0.125, 0.375, -0.125, 2.675, 1.005, 0.005, 0.015, 1e9, 123456789.125, 999999999.995,
