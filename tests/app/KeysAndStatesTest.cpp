@@ -98,3 +98,32 @@ TEST_F(MainWindowTest, TheCaptionBandLinesUpWithTheTableColumns)
     }
     EXPECT_EQ(window->Table().geometry(), QRect(0, 108, 1124, 627 - 108 - 25));
 }
+
+TEST_F(MainWindowTest, LettersOfARussianLayoutActAsTheLatinLettersOnTheSameKeys)
+{
+    OpenExample();
+    window->Table().SetRowSelectedFocused(0);
+    Press(0x0421);                          // С: edit
+    Press(0x0423);                          // У: edit
+    Press(0x041A);                          // К: results
+    Press(0x042B);                          // Ы: scheme
+    Press(0x0429, Qt::ShiftModifier);       // Щ: settings
+    EXPECT_EQ(services.modalTitles.size(), 5u);
+    EXPECT_EQ(services.modalTitles[2], "Результаты расчета");
+    EXPECT_EQ(services.modalTitles[4], "Начальные настройки для расчета");
+
+    Press(0x0417);                          // З: calculation printout of the done first row
+    EXPECT_EQ(services.printDialog.runs, 1);
+    Press(0x0417, Qt::ControlModifier);     // Ctrl+З: table printout, refused for the failed row
+    Press(0x0412, Qt::ControlModifier);     // Ctrl+В: export, refused as well
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Ошибки в расчете", "Ошибки в расчете"}));
+
+    services.savePaths.push_back(std::nullopt);
+    services.openPaths.push_back(std::nullopt);
+    Press(0x042B, Qt::ControlModifier);     // Ctrl+Ы: save as
+    Press(0x0429, Qt::ControlModifier);     // Ctrl+Щ: open
+    EXPECT_EQ(services.saveTypes.size(), 1u);
+    EXPECT_EQ(services.openTypes.size(), 1u);
+    Press(0x0422, Qt::ControlModifier);     // Ctrl+Т: new
+    EXPECT_EQ(window->Table().RowCount(), 0);
+}
