@@ -133,8 +133,8 @@ QRadioButton* Radio(QWidget* dialog, const QString& name, const QString& text, d
 
 QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, double w, double h)
 {
+    // Auto-default, as push buttons of a dialog are: Enter presses the button that has the focus.
     auto* button = new QPushButton(text, dialog);
-    button->setAutoDefault(false);
     du::Place(button, x, y, w, h);
     return button;
 }

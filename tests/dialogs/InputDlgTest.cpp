@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -223,4 +224,26 @@ TEST_F(InputDlg, ModalRunEndsOnlyOnValidInput)
     EXPECT_EQ(log.texts, std::vector<std::string>{"Введите целое число между 30 и 500"});
 }
 
+
+// Enter presses the button that has the focus, and "ОК" from a field, as in any dialog.
+TEST_F(InputDlg, EnterPressesTheFocusedButtonOrOk)
+{
+    struct Case {
+        const char* target;   // the object name of a field, or the text of a button
+        int result;
+    };
+    for (const Case& c : {Case{"width", QDialog::Accepted}, Case{"Отмена", QDialog::Rejected},
+                          Case{"ОК", QDialog::Accepted}}) {
+        auto dlg = ValidDialog();
+        QWidget* target = dlg->findChild<QLineEdit*>(QString::fromUtf8(c.target));
+        for (auto* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(c.target)) target = b;
+        ASSERT_NE(target, nullptr) << c.target;
+        dlg->setResult(-1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(dlg->result(), c.result) << c.target;
+        EXPECT_FALSE(dlg->isVisible()) << c.target;
+    }
+}
 }  // namespace
