@@ -19,7 +19,9 @@ inline void EnsureApplication()
     static int argc = 1;
     static char name[] = "test_dialogs";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: a static one would go after Qt's own statics (the keyboard device of a
+    // synthetic key event among them) and crash the program on exit.
+    new QApplication(argc, argv);
 }
 
 // Collects the validation texts a dialog shows, in place of the message box.
