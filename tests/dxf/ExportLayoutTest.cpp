@@ -52,18 +52,18 @@ TEST(ExportLayout, SevenSectionsStandInTheLeftColumn)
     const auto e = Drawing(7);
     EXPECT_EQ(Positions(TextsNamed(e, "СПЕЦИФИКАЦИЯ АРМАТУРЫ")), (std::vector<Point>{{270, -12}}));
     EXPECT_EQ(Positions(TextsNamed(e, "Поз."), 600), (std::vector<Point>{{407, -24}, {217, -24}}));
-    std::vector<Point> specs;
-    for (int j = 0; j < 7; ++j) specs.emplace_back(244, -36 - 48 * j);
-    EXPECT_EQ(Positions(TextsNamed(e, "-АС лист"), 600), specs);
-    EXPECT_EQ(specs.back().second + 6, -318);
+    std::vector<Point> cageTables;
+    for (int j = 0; j < 7; ++j) cageTables.emplace_back(244, -36 - 48 * j);
+    EXPECT_EQ(Positions(TextsNamed(e, "-АС лист"), 600), cageTables);
+    EXPECT_EQ(cageTables.back().second + 6, -318);
 }
 
 TEST(ExportLayout, ThirteenSectionsFillBothColumnsOfOneSheet)
 {
     const auto e = Drawing(13);
-    std::vector<Point> specs;
-    for (int j = 0; j < 13; ++j) specs.emplace_back(j < 7 ? 244 : 434, -36 - 48 * (j < 7 ? j : j - 7));
-    EXPECT_EQ(Positions(TextsNamed(e, "-АС лист"), 600), specs);
+    std::vector<Point> cageTables;
+    for (int j = 0; j < 13; ++j) cageTables.emplace_back(j < 7 ? 244 : 434, -36 - 48 * (j < 7 ? j : j - 7));
+    EXPECT_EQ(Positions(TextsNamed(e, "-АС лист"), 600), cageTables);
     // Parameter rows from −103 down to −199.
     EXPECT_EQ(Positions(TextsNamed(e, "КП-13"), 200), (std::vector<Point>{{37, -205}}));
     EXPECT_TRUE(HasLine(e, 35, -207, 190, -207));
