@@ -1,29 +1,27 @@
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "calc/RoundTo.h"
 #include "calc/SectionCalculator.h"
 #include "model/Project.h"
+#include "model/TruncToInt.h"
 
 namespace {
 
-// Truncation toward zero of a quotient that a tiny spacing can push past the int range; the margin
-// keeps the count's + 2 in range too.
-int TruncToInt(double v)
+// The quotient a tiny spacing can push past the int range, kept 2 inside it so that the count's
+// + 2 stays in range too.
+int CountQuotient(double q)
 {
     constexpr int lo = std::numeric_limits<int>::min() + 2;
     constexpr int hi = std::numeric_limits<int>::max() - 2;
-    if (std::isnan(v)) return 0;
-    if (v <= lo) return lo;
-    if (v >= hi) return hi;
-    return static_cast<int>(v);
+    return std::clamp(TruncToInt(q), lo, hi);
 }
 
 // Bars at spacing s over e: a whole quotient k gives k + 1 bars, otherwise k + 2.
 int BarCount(int e, double s)
 {
     const double q = e / s;
-    const int k = TruncToInt(q);
+    const int k = CountQuotient(q);
     return q == k ? k + 1 : k + 2;
 }
 

@@ -57,6 +57,20 @@ bool LoadProject(Project& project, const std::string& path)
     return false;
 }
 
+bool HasSections(const Project& project)
+{
+    if (!project.Sections().empty()) return true;
+    PrintError("Нет исходных данных");
+    return false;
+}
+
+bool NoFailedSections(const Project& project)
+{
+    if (project.ErrorCount() == 0) return true;
+    PrintError("Ошибки в расчете");
+    return false;
+}
+
 namespace {
 std::optional<int> ParseInt(const std::string& s)
 {

@@ -34,3 +34,8 @@ struct PageRange { int from = 1; int to = 0; };  // to 0: to the last page
 std::optional<PageRange> PagesArgument(const CliArgs& args);
 
 void PrintError(const std::string& text);
+
+// The main window's refusals, on stderr: "Нет исходных данных" for a project without sections and
+// "Ошибки в расчете" for a project or section whose calculation failed.
+bool HasSections(const Project& project);
+bool NoFailedSections(const Project& project);

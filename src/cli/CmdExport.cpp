@@ -14,14 +14,7 @@ int RunExport(int argc, char** argv, int first)
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     // The same refusals, in the same order, as the main window's export command.
-    if (project.Sections().empty()) {
-        PrintError("Нет исходных данных");
-        return kExitFailure;
-    }
-    if (project.ErrorCount() > 0) {
-        PrintError("Ошибки в расчете");
-        return kExitFailure;
-    }
+    if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
     if (ExportDrawing(project, *out) != 0) {
         PrintError("Не удалось создать файл :(");
         return kExitFailure;

@@ -19,11 +19,7 @@ int RunPrintTable(int argc, char** argv, int first)
     if (!pages) return kExitUsage;
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
-    if (!HasSections(project)) return kExitFailure;
-    if (project.ErrorCount() > 0) {
-        PrintError("Ошибки в расчете");
-        return kExitFailure;
-    }
+    if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
 
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
         gfx::PrintSectionTable(project, dialog, messages);

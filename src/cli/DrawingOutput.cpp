@@ -26,13 +26,6 @@ private:
 
 }  // namespace
 
-bool HasSections(const Project& project)
-{
-    if (!project.Sections().empty()) return true;
-    PrintError("Нет исходных данных");
-    return false;
-}
-
 int WriteOutput(const std::string& path, std::string_view bytes)
 {
     if (bytes.empty() || !WriteFileAtomically(path, bytes)) {

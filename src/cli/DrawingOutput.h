@@ -9,9 +9,6 @@
 
 class Project;
 
-// "Нет исходных данных" on stderr when the project has no sections.
-bool HasSections(const Project& project);
-
 // Writes a rendered file; on failure prints the program's message. Returns the exit code.
 int WriteOutput(const std::string& path, std::string_view bytes);
 

@@ -8,6 +8,7 @@
 #include "dxf/DxfWriter.h"
 #include "dxf/SheetFrame.h"
 #include "model/Project.h"
+#include "model/TruncToInt.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ struct Scale {
 
 // By drawingScale 1 "1:10" to 5 "1:50".
 constexpr Scale kScales[] = {{1.0, 180}, {0.5, 120}, {0.4, 100}, {0.3333333333, 100}, {0.2, 100}};
-
-// Toward zero, clamped to the int range: an out-of-range double has no int value.
-int Trunc(double v)
-{
-    if (std::isnan(v)) return 0;
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
-}
 
 }  // namespace
 
@@ -57,7 +49,7 @@ void DrawSectionView(DxfWriter& w, int xi, int yi, double s, const Section& S, c
     // Piles, their heads 5 cm inside the grillage, broken off below the bedding.
     const int rows = S.pileRows;
     const double d = rows == 1 ? 0.0 : (B - (P * 0.5 + 10) * 2) / (rows - 1);
-    const double p0 = rows == 1 ? x + (B - P) * 0.5 * s : x + Trunc(10 * s);
+    const double p0 = rows == 1 ? x + (B - P) * 0.5 * s : x + TruncToInt(10 * s);
     const double yh = y - (H - 5) * s;
     const double yb = yh - (e + 40) * s;
     for (int k = 0; k < rows; ++k) {
@@ -101,11 +93,11 @@ void DrawSectionView(DxfWriter& w, int xi, int yi, double s, const Section& S, c
     for (double v : {y, y - H * s, y - at * s, y - (H - ab) * s}) w.AddLine(xr + 7, v - 1, xr + 9, v + 1);
     for (double v : {y, y - H * s, y - (H + e) * s}) w.AddLine(xr + 15, v - 1, xr + 17, v + 1);
 
-    w.AddTextVertical(Trunc(xr + 7), Trunc(y + 1), kText, w.Compose().Fixed(10 * at, 0, 0));
-    w.AddTextVertical(Trunc(xr + 7), Trunc(y - (H / 2) * s - 2), kText, w.Compose().Fixed(10 * (H - at - ab), 0, 0));
-    w.AddTextVertical(Trunc(xr + 7), Trunc(y - (H + ab) * s - 3), kText, w.Compose().Fixed(10 * ab, 0, 0));
-    w.AddTextVertical(Trunc(xr + 15), Trunc(y - (H / 2) * s - 2), kText, w.Compose().Int(10LL * H));
-    w.AddTextVertical(Trunc(xr + 15), Trunc(y - (H + 0.5 * e) * s - 4), kText, w.Compose().Fixed(10 * e, 0, 0));
+    w.AddTextVertical(TruncToInt(xr + 7), TruncToInt(y + 1), kText, w.Compose().Fixed(10 * at, 0, 0));
+    w.AddTextVertical(TruncToInt(xr + 7), TruncToInt(y - (H / 2) * s - 2), kText, w.Compose().Fixed(10 * (H - at - ab), 0, 0));
+    w.AddTextVertical(TruncToInt(xr + 7), TruncToInt(y - (H + ab) * s - 3), kText, w.Compose().Fixed(10 * ab, 0, 0));
+    w.AddTextVertical(TruncToInt(xr + 15), TruncToInt(y - (H / 2) * s - 2), kText, w.Compose().Int(10LL * H));
+    w.AddTextVertical(TruncToInt(xr + 15), TruncToInt(y - (H + 0.5 * e) * s - 4), kText, w.Compose().Fixed(10 * e, 0, 0));
 
     // Dimensions on top.
     w.AddLine(x - 5, y + 8, x + B * s + 5, y + 8);
@@ -119,30 +111,30 @@ void DrawSectionView(DxfWriter& w, int xi, int yi, double s, const Section& S, c
     for (double u : {x - t * s, x, x + B * s, xr}) w.AddLine(u - 1, y + 15, u + 1, y + 17);
     for (double u : {x, x + at * s, x + (B - at) * s, x + B * s}) w.AddLine(u - 1, y + 7, u + 1, y + 9);
 
-    w.AddText(Trunc(x - 0.5 * t * s - 3), Trunc(y + 17), kText, w.Compose().Fixed(10 * t, 0, 0));
-    w.AddText(Trunc(x + (B + 0.5 * t) * s - 2), Trunc(y + 17), kText, w.Compose().Fixed(10 * t, 0, 0));
-    w.AddText(Trunc(x + (B / 2) * s - 3), Trunc(y + 17), kText, w.Compose().Int(10LL * B));
-    w.AddText(Trunc(x - 5), Trunc(y + 9), kText, w.Compose().Fixed(10 * at, 0, 0));
-    w.AddText(Trunc(x + B * s + 1), Trunc(y + 9), kText, w.Compose().Fixed(10 * at, 0, 0));
-    w.AddText(Trunc(x + (B / 2) * s - 3), Trunc(y + 9), kText, w.Compose().Fixed(10 * (B - 2 * at), 0, 0));
+    w.AddText(TruncToInt(x - 0.5 * t * s - 3), TruncToInt(y + 17), kText, w.Compose().Fixed(10 * t, 0, 0));
+    w.AddText(TruncToInt(x + (B + 0.5 * t) * s - 2), TruncToInt(y + 17), kText, w.Compose().Fixed(10 * t, 0, 0));
+    w.AddText(TruncToInt(x + (B / 2) * s - 3), TruncToInt(y + 17), kText, w.Compose().Int(10LL * B));
+    w.AddText(TruncToInt(x - 5), TruncToInt(y + 9), kText, w.Compose().Fixed(10 * at, 0, 0));
+    w.AddText(TruncToInt(x + B * s + 1), TruncToInt(y + 9), kText, w.Compose().Fixed(10 * at, 0, 0));
+    w.AddText(TruncToInt(x + (B / 2) * s - 3), TruncToInt(y + 9), kText, w.Compose().Fixed(10 * (B - 2 * at), 0, 0));
 
     // Leader of the spatial cage from the top bar at the right.
     const double lx = x + (B - at) * s;
     const double ly = y - at * s;
     w.AddLine(lx, ly, lx + 10, ly + 10);
     w.AddLine(lx + 10, ly + 10, lx + 25, ly + 10);
-    w.AddText(Trunc(lx + 10), Trunc(ly + 11), kText, w.Compose().Str("КПР-").Int(S.spatialCageMark));
+    w.AddText(TruncToInt(lx + 10), TruncToInt(ly + 11), kText, w.Compose().Str("КПР-").Int(S.spatialCageMark));
 
     // Leader of the bedding from its bottom-right corner.
     const double by = y - (H + e) * s;
     w.AddLine(xr, by, xr + 10, by - 10);
     w.AddLine(xr + 10, by - 10, xr + 25, by - 10);
     if (st.beddingMaterial == 1)
-        w.AddTextFit(Trunc(xr + 10), Trunc(by - 9), 15, kText, "БЕТОН В7.5");
+        w.AddTextFit(TruncToInt(xr + 10), TruncToInt(by - 9), 15, kText, "БЕТОН В7.5");
     else
-        w.AddText(Trunc(xr + 10), Trunc(by - 9), kText, "ГПС");
+        w.AddText(TruncToInt(xr + 10), TruncToInt(by - 9), kText, "ГПС");
 
-    w.AddText(Trunc(x + (B / 2) * s - 15), yi + 25, kText,
+    w.AddText(TruncToInt(x + (B / 2) * s - 15), yi + 25, kText,
               w.Compose().Str("Сечение ").Int(S.number).Str("-").Int(S.number));
 }
 
@@ -161,7 +153,7 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
                      [](const Section* a, const Section* b) { return a->number < b->number; });
 
     const size_t n = sorted.size();
-    const int rowStart = Trunc(s * t + 25);
+    const int rowStart = TruncToInt(s * t + 25);
     size_t i = 0;
     for (int x0 = 0; i < n; x0 += 600) {
         DrawDxfSheetFrame(w, x0, -450, st.orderNumber);
@@ -169,7 +161,7 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
         int xo = rowStart;
         int yo = -40;
         auto sheetFull = [&](const Section& S) {
-            return yo - Trunc(s * (S.height + st.beddingThickness - 50) - 20) < -360;
+            return yo - TruncToInt(s * (S.height + st.beddingThickness - 50) - 20) < -360;
         };
         for (;;) {
             const Section& S = *sorted[i];
@@ -178,16 +170,16 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
             if (draws) {
                 // The breaks below look at the drawing just made; a wider or taller one after it
                 // would still run over the frame, so it moves to the next row or sheet first.
-                if (xo != rowStart && xo + Trunc(s * (S.width + 2 * t)) > 570) {
+                if (xo != rowStart && xo + TruncToInt(s * (S.width + 2 * t)) > 570) {
                     yo -= V;
                     xo = rowStart;
                 }
                 if (yo != -40 && sheetFull(S)) break;
                 DrawSectionView(w, x0 + xo, yo - 450, s, S, st);
-                xo += Trunc(s * (S.width + 2 * t) + 30);
+                xo += TruncToInt(s * (S.width + 2 * t) + 30);
             }
             if (++i == n) break;
-            if (xo + Trunc(s * (S.width + 2 * t)) > 570) {
+            if (xo + TruncToInt(s * (S.width + 2 * t)) > 570) {
                 yo -= V;
                 xo = rowStart;
             }
