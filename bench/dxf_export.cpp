@@ -21,7 +21,7 @@ constexpr int kSections = 1000;
 std::unique_ptr<Project> LargeProject()
 {
     auto p = std::make_unique<Project>();
-    if (OpenProjectFromPath(*p, std::string(DUNMALET_SOURCE_DIR) + "/examples/example.dml") != OpenOutcome::Read)
+    if (OpenProjectFromPath(*p, std::string(DUNMALET_SOURCE_DIR) + "/examples/with-errors.dml") != OpenOutcome::Read)
         std::abort();
     for (int i = p->sectionCount - 1; i >= 0; --i)
         if (!p->SectionAt(i)->IsDone()) p->RemoveSection(i);

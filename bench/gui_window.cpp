@@ -46,7 +46,7 @@ public:
     QTemporaryDir dir;
 };
 
-const std::string kExample = DUNMALET_SOURCE_DIR "/examples/example.dml";
+const std::string kExample = DUNMALET_SOURCE_DIR "/examples/with-errors.dml";
 
 // A project file of 10,000 sections: the example's sections over and over.
 const std::string& LargeProjectFile()

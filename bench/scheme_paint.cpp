@@ -25,7 +25,7 @@ void SchemePaint(benchmark::State& state)
 {
     EnsureApp();
     Project project;
-    if (OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/example.dml") != OpenOutcome::Read) {
+    if (OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/with-errors.dml") != OpenOutcome::Read) {
         state.SkipWithError("example project missing");
         return;
     }

@@ -56,22 +56,22 @@ bool WriteAll(int fd, std::string_view bytes)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes)
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
 {
-    if (path.empty()) return false;
-    const std::string target = ResolveTarget(path);
+    if (path.empty()) return;
+    target_ = ResolveTarget(path);
     struct stat existing {};
-    const bool exists = stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) return false;
+    const bool exists = stat(target_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) return;
     // A file its owner made read-only is not replaced: it could not be opened for writing either.
-    if (exists && access(target.c_str(), W_OK) != 0) return false;
+    if (exists && access(target_.c_str(), W_OK) != 0) return;
 
-    std::string tmp = target + ".XXXXXX";
+    std::string tmp = target_ + ".XXXXXX";
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return false;
-    tmp.assign(name.data());
+    fd_ = mkstemp(name.data());
+    if (fd_ < 0) return;
+    tmp_.assign(name.data());
 
     mode_t mode;
     if (exists) {
@@ -81,21 +81,57 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
         umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = fchmod(fd, mode) == 0 || !exists;
-    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp.c_str(), target.c_str()) == 0;
+    ok_ = fchmod(fd_, mode) == 0 || !exists;
+    if (!ok_) Discard();
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (!committed_) Discard();
+}
+
+void AtomicFileWriter::Discard()
+{
+    ok_ = false;
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!tmp_.empty()) unlink(tmp_.c_str());
+    tmp_.clear();
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (!ok_) return false;
+    if (!WriteAll(fd_, bytes)) Discard();
+    return ok_;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (!ok_) return false;
+    bool ok = fsync(fd_) == 0;
+    ok = close(fd_) == 0 && ok;
+    fd_ = -1;
+    ok = ok && rename(tmp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
-        unlink(tmp.c_str());
+        Discard();
         return false;
     }
+    tmp_.clear();
+    committed_ = true;
     // Make the rename itself durable; a failure here does not undo a complete file.
-    const int dir = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
     return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    AtomicFileWriter file(path);
+    return file.Write(bytes) && file.Commit();
 }
 
 std::string FileNamePart(const std::string& path)

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, OpenFillsTheTableSelectsTheFirstRowAndNamesTheFile)
     EXPECT_EQ(services.openTypes[0].description, "Файлы *.dml");
     EXPECT_EQ(services.openTypes[0].pattern, "*.dml");
     EXPECT_EQ(services.openTypes[0].extension, "dml");
-    EXPECT_EQ(window->windowTitle(), "example.dml - " + kTitle);
+    EXPECT_EQ(window->windowTitle(), "with-errors.dml - " + kTitle);
     EXPECT_EQ(window->Table().RowCount(), 8);
     EXPECT_EQ(window->Table().CellText(7, 18), "Ошибка");
     EXPECT_EQ(window->Table().SelectionMark(), 0);
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, FailedOpenShowsItsMessageAndLeavesTheWindowAsItWas)
         EXPECT_EQ(window->Table().RowCount(), 8);
         EXPECT_EQ(project.sectionCount, 8);
         EXPECT_EQ(window->CountText(1040), "8");
-        EXPECT_EQ(window->windowTitle(), "example.dml - " + kTitle);
+        EXPECT_EQ(window->windowTitle(), "with-errors.dml - " + kTitle);
         EXPECT_EQ(project.modified, 1);
         EXPECT_EQ(EnabledCommands(), before);
     }

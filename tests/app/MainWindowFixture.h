@@ -29,7 +29,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return tmp.path().toStdString() + "/" + name; }
-    static std::string Example() { return DUNMALET_SOURCE_DIR "/examples/example.dml"; }
+    static std::string Example() { return DUNMALET_SOURCE_DIR "/examples/with-errors.dml"; }
 
     void OpenExample()
     {

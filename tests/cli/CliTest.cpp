@@ -12,7 +12,7 @@ CommandResult Cli(const std::string& args, bool withStderr = false, const std::s
     return RunCommand(env + " '" DUNMALET_CLI "' " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
-const std::string kExample = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+const std::string kExample = "'" DUNMALET_SOURCE_DIR "/examples/with-errors.dml'";
 
 TEST(Cli, CalcListsEverySectionAndTheFailureMessages)
 {

@@ -20,7 +20,7 @@ using namespace dxftest;
 namespace {
 
 const std::string kSource = DUNMALET_SOURCE_DIR;
-const std::string kExample = kSource + "/examples/example.dml";
+const std::string kExample = kSource + "/examples/with-errors.dml";
 const std::string kDoneExample = kSource + "/tests/dxf/data/example-done.dml";
 
 class TempDir {

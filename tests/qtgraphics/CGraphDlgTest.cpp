@@ -12,7 +12,7 @@ struct SchemeView : ::testing::Test {
     Project project;
     void SetUp() override
     {
-        ASSERT_EQ(OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/example.dml"), OpenOutcome::Read);
+        ASSERT_EQ(OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/with-errors.dml"), OpenOutcome::Read);
     }
     static int Count(const QImage& image, QRgb colour)
     {

@@ -38,7 +38,7 @@ std::string ReadFile(const std::string& path)
 
 struct CliPrint : ::testing::Test {
     std::string dir;
-    const std::string example = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+    const std::string example = "'" DUNMALET_SOURCE_DIR "/examples/with-errors.dml'";
 
     void SetUp() override
     {

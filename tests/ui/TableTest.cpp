@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         EnsureQtApp();
-        ASSERT_EQ(OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/example.dml"), OpenOutcome::Read);
+        ASSERT_EQ(OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/with-errors.dml"), OpenOutcome::Read);
         host = std::make_unique<QWidget>();
         host->resize(1124, 300);
         table = new CMyListCtrl(project, owner, host.get());
