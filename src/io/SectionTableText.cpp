@@ -199,23 +199,26 @@ private:
     int row_ = 0;
 };
 
-// From the first row that holds anything.
+// From the first two rows that hold anything (a caption row may be a lone "№").
 char DetectSeparator(std::string_view text)
 {
     bool quoted = false;
-    bool semicolon = false, comma = false, content = false;
+    bool semicolon = false, comma = false, tab = false, content = false;
+    int rows = 0;
     for (char c : text) {
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
         if (c == '\n' || c == '\r') {
-            if (content) break;
+            if (content && ++rows == 2) break;
+            content = false;
             continue;
         }
         content = content || (c != ' ' && c != '\t');
-        if (c == '\t') return '\t';
+        tab = tab || c == '\t';
         semicolon = semicolon || c == ';';
         comma = comma || c == ',';
     }
+    if (tab) return '\t';
     return semicolon || !comma ? ';' : ',';
 }
 
