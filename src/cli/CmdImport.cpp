@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "io/ProjectFile.h"
@@ -36,6 +38,13 @@ int RunImport(int argc, char** argv, int first)
         return kExitFailure;
     }
     tabletext::AppendCalculated(project, parsed.sections);
+    if (*out == "-") {
+        const std::string bytes = SerializeProject(project);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+            return kExitOk;
+        PrintError("Не удалось создать файл :(");
+        return kExitFailure;
+    }
     if (SaveProjectToPath(project, *out) != SaveOutcome::Written) {
         PrintError("Не удалось создать файл :(");
         return kExitFailure;

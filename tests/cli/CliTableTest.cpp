@@ -52,6 +52,7 @@ TEST_F(CliTable, TableThenImportGivesBackTheSameSections)
     // The same inputs under the same settings: the same table, results and all.
     EXPECT_EQ(Cli("calc " + Q("back.dml") + " --json").out, Cli("calc " + example + " --json").out);
     EXPECT_EQ(Cli("table " + Q("back.dml") + " -o -").out, Slurp(dir / "t.csv"));
+    EXPECT_EQ(Cli("import " + Q("t.csv") + " -o - --settings " + example).out, Slurp(dir / "back.dml"));
 }
 
 TEST_F(CliTable, ImportWithoutSettingsTakesTheDefaults)
