@@ -365,8 +365,6 @@ void CCalcDialog::ShowInfo(std::string_view text)
     services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
 }
 
-void CCalcDialog::SetCaptionFromFile() { UpdateCaption(); }
-
 void CCalcDialog::UpdateCaption()
 {
     const QString mark = project_.modified ? QStringLiteral("*") : QString();
@@ -388,15 +386,7 @@ SaveOutcome CCalcDialog::SaveWithDialog()
 
 bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
 {
-    if (toOwnFile && !filePath_.empty()) {
-        if (project_.Sections().empty()) return true;
-        if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
-            ShowInfo(kCannotCreate);
-            return false;
-        }
-        SavedTo(filePath_);
-        return true;
-    }
+    if (toOwnFile && !filePath_.empty()) return project_.Sections().empty() || WriteOwnFile();
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;
@@ -468,7 +458,7 @@ void CCalcDialog::OpenFromPath(const std::string& path)
     UpdateHistoryCommands();
     recent_.Add(path);
     BuildRecentItems();
-    SetCaptionFromFile();
+    UpdateCaption();
     table_->RefillAll();
     FocusTable();
     table_->SetRowSelectedFocused(0);
