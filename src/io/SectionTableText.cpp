@@ -222,20 +222,18 @@ char DetectSeparator(std::string_view text)
     return semicolon || !comma ? ';' : ',';
 }
 
+// Blanks around a cell: spaces, tabs and the no-break space a spreadsheet may put in.
 std::string_view Trim(std::string_view s)
 {
-    auto blank = [](std::string_view t, size_t i) {
-        if (t[i] == ' ' || t[i] == '\t') return size_t{1};
-        return size_t{0};
-    };
-    while (!s.empty()) {
-        if (size_t n = blank(s, 0)) s.remove_prefix(n);
-        else if (s.substr(0, 2) == "\xC2\xA0") s.remove_prefix(2);   // a no-break space
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    while (true) {
+        if (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        else if (s.starts_with(kNoBreakSpace)) s.remove_prefix(kNoBreakSpace.size());
         else break;
     }
-    while (!s.empty()) {
-        if (s.back() == ' ' || s.back() == '\t') s.remove_suffix(1);
-        else if (s.size() >= 2 && s.substr(s.size() - 2) == "\xC2\xA0") s.remove_suffix(2);
+    while (true) {
+        if (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        else if (s.ends_with(kNoBreakSpace)) s.remove_suffix(kNoBreakSpace.size());
         else break;
     }
     return s;
