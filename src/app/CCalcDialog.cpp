@@ -30,7 +30,8 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
                                                      cmd::kEditSection,   cmd::kShowScheme};
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
-                                                     cmd::kExportDxf, cmd::kPrintTable};
+                                                     cmd::kExportDxf, cmd::kPrintTable,
+                                                     cmd::kCheckReinforcement};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -143,7 +144,8 @@ void CCalcDialog::BuildMenu()
           {"Удалить сечение       DELETE", cmd::kDeleteSection, &CCalcDialog::OnDeleteSection},
           {"Результаты расчета R", cmd::kShowResults, &CCalcDialog::OnShowResults},
           {"Схемы                         S", cmd::kShowScheme, &CCalcDialog::OnShowScheme},
-          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation}}},
+          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation},
+          {"Проверка армирования A", cmd::kCheckReinforcement, &CCalcDialog::OnCheckReinforcement}}},
         {"Настройки",
          {{"Настройки                  SHIFT+O", cmd::kSettings, &CCalcDialog::OnSettings},
           {"Цвет фона...", cmd::kBackgroundColour, &CCalcDialog::OnBackgroundColour}}},
@@ -242,7 +244,7 @@ struct Accelerator {
     bool keypad = false;
 };
 
-// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В).
+// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В, Ф).
 const Accelerator kAccelerators[] = {
     {Qt::Key_Plus, Qt::NoModifier, cmd::kAddSection, true},
     {Qt::Key_N, Qt::ControlModifier, cmd::kNewProject},
@@ -272,6 +274,8 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
+    {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
 };
 
 }  // namespace

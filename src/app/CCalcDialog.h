@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+struct ReinforcementCheckReport;
 
 enum class CommandState { EmptyProject, HasSections, NoSelection, RowSelected };
 
@@ -50,6 +51,8 @@ public:
     void OnBackgroundColour();
     void OnAbout();
     void OnShowHelp();
+    // The minimum ratio of the longitudinal bars of every section (CCalcDialogCheck.cpp).
+    void OnCheckReinforcement();
 
     // Opens a file named on the command line as "Открыть" would, without asking for the path.
     void OpenAtStartup(const std::string& path);
@@ -108,6 +111,7 @@ private:
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
     bool ExportTo(const std::string& path);
+    void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 
     Project& project_;
     UiServices& services_;
