@@ -14,7 +14,9 @@ const char* const kUsage =
     "  dunmalet-cli export FILE.dml -o OUT.dxf\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]\n"
-    "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]\n";
+    "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]\n"
+    "  dunmalet-cli table FILE.dml -o OUT.csv\n"
+    "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]\n";
 
 struct Command {
     const char* name;
@@ -25,6 +27,8 @@ const Command kCommands[] = {
     {"calc", RunCalc},           {"report", RunReport},
     {"export", RunExport},       {"scheme", RunScheme},
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
+    {"table", RunTable},
+    {"import", RunImport},
 };
 
 }  // namespace
