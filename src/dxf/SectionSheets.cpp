@@ -142,7 +142,9 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
 {
     const ProjectSettings& st = project.settings;
     if (st.drawingScale < 1 || st.drawingScale > 5) return;
-    const auto [s, V] = kScales[st.drawingScale - 1];
+    // Plain variables, not a structured binding: the lambda below captures them.
+    const double s = kScales[st.drawingScale - 1].s;
+    const int V = kScales[st.drawingScale - 1].V;
     const double t = st.beddingOverhang;
 
     // By number; equal numbers keep their list order.
