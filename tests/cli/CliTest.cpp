@@ -52,6 +52,17 @@ TEST(Cli, JsonThatCannotBeWrittenFails)
     EXPECT_EQ(Cli("calc " + kExample + " --json >/dev/full").status, 1);
 }
 
+// The commands that only calculate start without Qt; the dynamic loader lists every library it maps.
+TEST(Cli, CommandsThatDrawNothingDoNotLoadQt)
+{
+    for (const std::string args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
+                                   "export " + kExample + " -o /nonexistent/x.dxf"}) {
+        const CommandResult r = RunCommand("LD_DEBUG=libs '" DUNMALET_CLI "' " + args + " 2>&1 >/dev/null");
+        EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << args;
+        EXPECT_EQ(r.out.find("libQt6"), std::string::npos) << args;
+    }
+}
+
 // The JSON and the table read the same under a Russian locale, which writes decimal commas.
 TEST(Cli, OutputDoesNotFollowTheLocale)
 {
