@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
@@ -32,13 +30,3 @@ int RunPrintSection(int argc, char** argv, int first)
         gfx::PrintSectionCalculation(project, section, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintSection(int, char**, int)
-{
-    PrintError("print-section: not available in this build");
-    return kExitFailure;
-}
-
-#endif

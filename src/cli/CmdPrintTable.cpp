@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
@@ -25,13 +23,3 @@ int RunPrintTable(int argc, char** argv, int first)
         gfx::PrintSectionTable(project, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintTable(int, char**, int)
-{
-    PrintError("print-table: not available in this build");
-    return kExitFailure;
-}
-
-#endif
