@@ -12,9 +12,10 @@ int RunPrintTable(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
+        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-table", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;
@@ -30,7 +31,7 @@ int RunPrintTable(int argc, char** argv, int first)
 
 int RunPrintTable(int, char**, int)
 {
-    PrintError("print-table: not available in this build");
+    PrintError("print-table: команда недоступна в этой сборке");
     return kExitFailure;
 }
 

@@ -57,7 +57,7 @@ TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
 {
     CommandResult r = Cli("calc /nonexistent/x.dml", true);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Невозможно открыть файл.\n");
+    EXPECT_EQ(r.out.rfind("Невозможно открыть файл. /nonexistent/x.dml: ", 0), 0u) << r.out;
     r = Cli("calc '" DUNMALET_SOURCE_DIR "/README.md'", true);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Неправильный формат файла.\n");
