@@ -66,3 +66,15 @@ TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
 }
 
 }  // namespace
+
+// The example a new user opens has every section done, so the drawing can be made from it.
+TEST(Cli, TheExampleProjectIsDoneAndExports)
+{
+    const std::string example = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+    const CommandResult calc = Cli("calc " + example);
+    EXPECT_EQ(calc.out.rfind("Заказ 24-117, ", 0), 0u) << calc.out;
+    EXPECT_NE(calc.out.find("Количество сечений 8   Ошибок 0"), std::string::npos);
+    const CommandResult drawing = Cli("export " + example + " -o -");
+    EXPECT_EQ(drawing.status, 0);
+    EXPECT_EQ(drawing.out.rfind("  0\r\nSECTION\r\n", 0), 0u) << drawing.out.substr(0, 40);
+}
