@@ -17,9 +17,10 @@ int RunImport(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o", "--settings"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
-        PrintError("usage: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]");
+        PrintError("Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]");
         return kExitUsage;
     }
+    if (!OutputNameFits("import", *out, {".dml"})) return kExitUsage;
     Project project;
     if (const auto from = args->Option("--settings")) {
         if (!LoadProject(project, *from)) return kExitFailure;

@@ -10,9 +10,10 @@ int RunPrintTable(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
+        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-table", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;
