@@ -222,9 +222,7 @@ void ClearLongitudinalResults(Section& s)
     s.longitudinalMessage.clear();
 }
 
-}  // namespace
-
-void SectionCalculator::CalculateLongitudinal(Project& p, Section& s)
+void Longitudinal(Project& p, Section& s)
 {
     ClearLongitudinalResults(s);
     const DesignTables& t = p.tables;
@@ -364,4 +362,12 @@ void SectionCalculator::CalculateLongitudinal(Project& p, Section& s)
     if (!VerticalBars(p, s))
         return Fail(s, "Невозможно подобрать вертикальную арматуру. Увеличте количество плоских каркасов.");
     s.longitudinalOk = 1;
+}
+
+}  // namespace
+
+void SectionCalculator::CalculateLongitudinal(Project& p, Section& s)
+{
+    Longitudinal(p, s);
+    s.scheme = p.scheme;
 }
