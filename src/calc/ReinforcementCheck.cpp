@@ -5,7 +5,7 @@
 namespace {
 
 // Bar areas have three decimals; the margin only keeps a ratio of exactly 0.1 % from failing on the
-// binary rounding of 0.001 × b × h0.
+// binary rounding of n × A or of b × h0 / 1000.
 constexpr double kAreaMargin = 1e-9;
 
 BarRatio Check(const DesignTables& t, int count, int index, double b, double h0)
@@ -14,7 +14,8 @@ BarRatio Check(const DesignTables& t, int count, int index, double b, double h0)
     r.count = count;
     r.diameter = t.barDiameters[static_cast<size_t>(index)];
     r.provided = count * t.barAreas[static_cast<size_t>(index)];
-    r.required = kMinimumBarRatio * b * h0;
+    // Dividing keeps a required area of whole hundredths exact, as 0.001 × b × h0 would not.
+    r.required = b * h0 / 1000;
     r.ratio = r.provided / (b * h0) * 100;
     r.ok = r.provided >= r.required - kAreaMargin;
     return r;

@@ -8,14 +8,13 @@ struct Section;
 // The minimum ratio of the longitudinal bars of a bending element by today's code, 0.1 % of b·h0
 // (СП 52-101-2003 п. 8.3.4, СП 63.13330.2018 п. 10.3.6). The calculation rules never apply it; this
 // check reads the bars they chose and tells, and changes nothing in the section.
-inline constexpr double kMinimumBarRatio = 0.001;
 
 // The longitudinal bars of one face: one bar in each flat cage.
 struct BarRatio {
     int count = 0;          // bars, flatCageCount
     int diameter = 0;       // mm
     double provided = 0;    // cm², count × the area of one bar
-    double required = 0;    // cm², kMinimumBarRatio × b × h0
+    double required = 0;    // cm², 0.1 % of b × h0
     double ratio = 0;       // %, provided / (b × h0) × 100
     bool ok = false;        // provided reaches required
 };

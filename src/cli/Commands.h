@@ -9,3 +9,4 @@ int RunPrintSection(int argc, char** argv, int first);
 int RunPrintTable(int argc, char** argv, int first);
 int RunTable(int argc, char** argv, int first);
 int RunImport(int argc, char** argv, int first);
+int RunCheck(int argc, char** argv, int first);

@@ -20,6 +20,7 @@ const char* const kUsage =
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]   печать таблицы сечений\n"
     "  dunmalet-cli table FILE.dml -o OUT.csv       таблица сечений для электронной таблицы (CSV)\n"
     "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]   проект из таблицы CSV\n"
+    "  dunmalet-cli check FILE.dml [--json]         проверка минимального армирования (или JSON)\n"
     "  dunmalet-cli --version | --help | COMMAND --help\n";
 
 const char* const kConventions =
@@ -36,6 +37,7 @@ const Command kCommands[] = {
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
     {"table", RunTable},
     {"import", RunImport},
+    {"check", RunCheck},
 };
 
 bool IsHelp(const char* a) { return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0; }

@@ -23,10 +23,10 @@ Section DoneSection(int singleSpan, int bottomIndex = 2, int topIndex = 2)
 
 }  // namespace
 
-// The limit is 0.001 × b × h0 with h0 = h − the axis distance of that face. On 100 × 40 with four
+// The limit is b × h0 / 1000 with h0 = h − the axis distance of that face. On 100 × 40 with four
 // 10 mm bars (3.14 cm²) an axis of 8.6 cm asks exactly 3.14 cm², 8.5 cm asks 3.15 and 8.7 cm 3.13.
-// Three 12 mm bars on 87 × 40 with h0 = 39 give 3.393 cm², exactly 0.1 %, where 0.001 × 87 × 39
-// comes out a rounding above 3.393 in binary.
+// Three 12 mm bars on 90 × 40 with h0 = 37.7 give 3.393 cm², exactly 0.1 %, where 90 × 37.7 / 1000
+// comes out a rounding above 3 × 1.131 in binary.
 TEST(ReinforcementCheck, BarsAroundTheMinimumRatio)
 {
     const struct {
@@ -39,7 +39,7 @@ TEST(ReinforcementCheck, BarsAroundTheMinimumRatio)
     } cases[] = {
         {"just under", 1, 100, 4, 2, 8.5, 4, false, 3.14, 3.15, -1},
         {"at the limit", 1, 100, 4, 2, 8.6, 4, true, 3.14, 3.14, -1},
-        {"at the limit, rounded up in binary", 1, 87, 3, 3, 1, 4, true, 3.393, 3.393, -1},
+        {"at the limit, rounded up in binary", 1, 90, 3, 3, 2.3, 4, true, 3.393, 3.393, -1},
         {"just over", 1, 100, 4, 2, 8.7, 4, true, 3.14, 3.13, -1},
         {"multi-span, top just under", 0, 100, 4, 2, 8.7, 8.5, true, 3.14, 3.13, 0},
         {"multi-span, top at the limit", 0, 100, 4, 2, 8.5, 8.6, false, 3.14, 3.15, 1},
