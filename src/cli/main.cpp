@@ -12,6 +12,7 @@ const char* const kUsage =
     "  dunmalet-cli calc FILE.dml [--json]\n"
     "  dunmalet-cli report FILE.dml --row K\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf\n"
+    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]\n";
@@ -25,6 +26,7 @@ const Command kCommands[] = {
     {"calc", RunCalc},           {"report", RunReport},
     {"export", RunExport},       {"scheme", RunScheme},
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
+    {"drawing", RunDrawing},
 };
 
 }  // namespace
