@@ -4,6 +4,7 @@
 #ifdef DUNMALET_WITH_QT
 
 #include <charconv>
+#include <cmath>
 
 #include "cli/DrawingOutput.h"
 #include "dxf/DrawingRecorder.h"
@@ -66,8 +67,8 @@ int RunDrawing(int argc, char** argv, int first)
     }
     // A picture shows one sheet, the first unless another is named.
     const double perMm = *format == PictureFormat::Png ? kPngPerMm : kSvgPerMm;
-    const gfx::Rect size{0, 0, gfx::ToDevice(gfx::DrawingSheet::kWidth * perMm),
-                         gfx::ToDevice(gfx::DrawingSheet::kHeight * perMm)};
+    const gfx::Rect size{0, 0, static_cast<int>(std::lround(gfx::DrawingSheet::kWidth * perMm)),
+                         static_cast<int>(std::lround(gfx::DrawingSheet::kHeight * perMm))};
     const QByteArray bytes = RenderPicture(*format, size.Width(), size.Height(), [&](gfx::Surface& g) {
         gfx::PaintSheet(g, drawing, sheets.front(), size);
     });
