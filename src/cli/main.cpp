@@ -15,6 +15,7 @@ const char* const kUsage =
     "  dunmalet-cli calc FILE.dml [--json]          таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf      чертеж армирования в DXF\n"
+    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]   чертеж армирования на листах\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]   печать таблицы сечений\n"
@@ -38,6 +39,7 @@ const Command kCommands[] = {
     {"table", RunTable},
     {"import", RunImport},
     {"check", RunCheck},
+    {"drawing", RunDrawing},
 };
 
 bool IsHelp(const char* a) { return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0; }

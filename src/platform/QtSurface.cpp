@@ -271,6 +271,43 @@ void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::T
     painter_.setPen(pen);
 }
 
+void QtSurface::PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                           std::string_view text)
+{
+    if (!(height > 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (placedCapRatio_ == 0) {
+        // The capital height of the face, measured once at a size where rounding does not matter.
+        placedFont_ = qfont_;
+        placedFont_.setPixelSize(1000);
+        const QFontMetricsF fm(placedFont_, painter_.device());
+        placedCapRatio_ = fm.capHeight() > 0 ? fm.capHeight() / 1000 : 0.72;
+    }
+    // Fonts come in whole pixel sizes; the painter scales the nearest one to the exact height.
+    const double em = height / placedCapRatio_;
+    const int size = std::max(1, static_cast<int>(std::lround(std::min(em, 1e6))));
+    if (placedFont_.pixelSize() != size) placedFont_.setPixelSize(size);
+    if (placedFont_.underline() != underline) placedFont_.setUnderline(underline);
+    const QString s = ToQString(text);
+    double sx = em / size;
+    const double sy = sx;
+    if (width > 0) {
+        const double natural = QFontMetricsF(placedFont_, painter_.device()).horizontalAdvance(s) * sx;
+        if (natural > 0) sx *= width / natural;
+    }
+    const QFont font = painter_.font();
+    const QPen pen = painter_.pen();
+    const QTransform transform = painter_.transform();
+    painter_.setFont(placedFont_);
+    painter_.setPen(ToQColor(textColor_));
+    painter_.translate(x, y);
+    if (angle != 0) painter_.rotate(-angle);
+    if (std::fabs(sx - 1) > 1e-3 || std::fabs(sy - 1) > 1e-3) painter_.scale(sx, sy);
+    painter_.drawText(QPointF(0, 0), s);
+    painter_.setTransform(transform);
+    painter_.setPen(pen);
+    painter_.setFont(font);
+}
+
 int QtSurface::TextWidth(std::string_view text) { return Shape(text).width; }
 
 gfx::Color QtSurface::SetTextColor(gfx::Color c)

@@ -35,6 +35,8 @@ public:
 
     void TextOut(int x, int y, std::string_view text) override;
     void DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align) override;
+    void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                    std::string_view text) override;
     int TextWidth(std::string_view text) override;
     gfx::Color SetTextColor(gfx::Color c) override;
     gfx::Color SetBackgroundColor(gfx::Color c) override;
@@ -75,6 +77,9 @@ private:
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.
     std::unordered_map<std::string, ShapedText> shaped_;
+    // The font of placed texts at its last size, and the capital height of its face per unit of size.
+    QFont placedFont_;
+    double placedCapRatio_ = 0;
     // The painter's own state, restored on destruction.
     bool saved_ = false;
 };
