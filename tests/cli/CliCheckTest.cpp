@@ -8,9 +8,9 @@
 
 namespace {
 
-CommandResult Cli(const std::string& args)
+CommandResult Cli(const std::string& args, const std::string& env = "")
 {
-    return RunCommand("'" DUNMALET_CLI "' " + args + " 2>/dev/null");
+    return RunCommand(env + " '" DUNMALET_CLI "' " + args + " 2>/dev/null");
 }
 
 const std::string kExample = "'" DUNMALET_SOURCE_DIR "/examples/with-errors.dml'";
@@ -24,18 +24,22 @@ std::string Data(const char* name)
 }  // namespace
 
 // The sample project: sections 2 to 7 below 0.1 % of b·h0 (section 7: 9 × 0.785 = 7.065 cm² of
-// 200 × 71 / 1000 = 14.2), section 8 failed, section 1 passing.
+// 200 × 71 / 1000 = 14.2), section 8 failed, section 1 passing. A Russian locale, whose decimal
+// mark is a comma, changes nothing.
 TEST(CliCheck, TextAndJsonOfTheSampleProject)
 {
+    for (const char* env : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8"}) {
+        SCOPED_TRACE(env);
+        EXPECT_EQ(Cli("check " + kExample, env).out, Data("with-errors-check.txt"));
+        EXPECT_EQ(Cli("check " + kExample + " --json", env).out, Data("with-errors-check.json"));
+    }
     const CommandResult text = Cli("check " + kExample);
     EXPECT_EQ(text.status, 0) << "a finding is no failure of the command";
-    EXPECT_EQ(text.out, Data("with-errors-check.txt"));
     EXPECT_NE(text.out.find("\nСечение 7: нижняя арматура 9Ø10 A-III, 7.07 см² (0.05 %) < 14.20 см² (0.1 % b·h0); "),
               std::string::npos);
 
     const CommandResult json = Cli("check " + kExample + " --json");
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.out, Data("with-errors-check.json"));
     for (const char* piece : {"\"row\": 7,\n      \"number\": 7,\n      \"bottom\": {\n        \"provided\": 7.065,\n"
                               "        \"required\": 14.2,\n        \"ratio\": 0.04975352112676056,\n        \"ok\": false",
                               "\"row\": 8,\n      \"number\": 8,\n      \"bottom\": null,\n      \"top\": null"})
