@@ -31,7 +31,8 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
                                                      cmd::kEditSection,   cmd::kShowScheme};
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
                                                      cmd::kExportDxf, cmd::kPrintTable,
-                                                     cmd::kSaveProject, cmd::kExportCsv};
+                                                     cmd::kCheckReinforcement, cmd::kSaveProject,
+                                                     cmd::kExportCsv};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -152,7 +153,8 @@ void CCalcDialog::BuildMenu()
           {"Удалить сечение       DELETE", cmd::kDeleteSection, &CCalcDialog::OnDeleteSection},
           {"Результаты расчета R", cmd::kShowResults, &CCalcDialog::OnShowResults},
           {"Схемы                         S", cmd::kShowScheme, &CCalcDialog::OnShowScheme},
-          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation}}},
+          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation},
+          {"Проверка армирования A", cmd::kCheckReinforcement, &CCalcDialog::OnCheckReinforcement}}},
         {"Настройки",
          {{"Настройки                  SHIFT+O", cmd::kSettings, &CCalcDialog::OnSettings},
           {"Цвет фона...", cmd::kBackgroundColour, &CCalcDialog::OnBackgroundColour}}},
@@ -265,7 +267,7 @@ struct Accelerator {
 };
 
 // The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В,
-// Я, Н, М).
+// Ф, Я, Н, М).
 const Accelerator kAccelerators[] = {
     {Qt::Key_Plus, Qt::NoModifier, cmd::kAddSection, true},
     {Qt::Key_N, Qt::ControlModifier, cmd::kNewProject},
@@ -295,6 +297,8 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
+    {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
     {Qt::Key_F2, Qt::NoModifier, cmd::kSaveProject},
     {Qt::Key_Z, Qt::ControlModifier, cmd::kUndo},
     {0x042F, Qt::ControlModifier, cmd::kUndo},

@@ -21,6 +21,7 @@ class QMenu;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+struct ReinforcementCheckReport;
 
 enum class CommandState { EmptyProject, HasSections, NoSelection, RowSelected };
 
@@ -55,6 +56,8 @@ public:
     void OnBackgroundColour();
     void OnAbout();
     void OnShowHelp();
+    // The minimum ratio of the longitudinal bars of every section (CCalcDialogCheck.cpp).
+    void OnCheckReinforcement();
     // Saving to the project's own file; undo and redo; the table to and from spreadsheets; the
     // recent projects and a dropped file (CCalcDialogSave.cpp, CCalcDialogHistory.cpp,
     // CCalcDialogTableText.cpp).
@@ -148,6 +151,7 @@ private:
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
     bool ExportTo(const std::string& path);
+    void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 
     Project& project_;
     UiServices& services_;

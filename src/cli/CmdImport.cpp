@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <cerrno>
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
@@ -19,17 +19,19 @@ int RunImport(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o", "--settings"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
-        PrintError("usage: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]");
+        PrintError("Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]");
         return kExitUsage;
     }
+    if (!OutputNameFits("import", *out, {".dml"})) return kExitUsage;
     Project project;
     if (const auto from = args->Option("--settings")) {
         if (!LoadProject(project, *from)) return kExitFailure;
         project.ClearSections();
     }
+    errno = 0;
     const std::optional<std::string> text = ReadRegularFile(args->positional[0], kMaxTableBytes);
     if (!text) {
-        PrintError("Невозможно открыть файл.");
+        PrintError(CannotOpenMessage(args->positional[0], errno));
         return kExitFailure;
     }
     const tabletext::Parsed parsed = tabletext::Parse(*text);
@@ -38,16 +40,5 @@ int RunImport(int argc, char** argv, int first)
         return kExitFailure;
     }
     tabletext::AppendCalculated(project, parsed.sections);
-    if (*out == "-") {
-        const std::string bytes = SerializeProject(project);
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
-            return kExitOk;
-        PrintError("Не удалось создать файл :(");
-        return kExitFailure;
-    }
-    if (SaveProjectToPath(project, *out) != SaveOutcome::Written) {
-        PrintError("Не удалось создать файл :(");
-        return kExitFailure;
-    }
-    return kExitOk;
+    return WriteOutput(*out, SerializeProject(project));
 }
