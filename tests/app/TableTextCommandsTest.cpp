@@ -55,6 +55,23 @@ TEST_F(TableTextCommands, CtrlCCopiesTheSelectedRowOrEveryRow)
     EXPECT_FALSE(window->IsCommandEnabled(cmd::kUndo));
 }
 
+TEST_F(TableTextCommands, TheKeysAnswerOnARussianLayoutToo)
+{
+    OpenExample();
+    window->Table().SetSelectionMark(-1);
+    Press(0x0421, Qt::ControlModifier);   // Ctrl+С: copy
+    EXPECT_EQ(Lines(services.clipboard).size(), 9u);
+    Press(0x041C, Qt::ControlModifier);   // Ctrl+М: paste
+    EXPECT_EQ(project.sectionCount, 16);
+    Press(0x042F, Qt::ControlModifier);   // Ctrl+Я: undo
+    EXPECT_EQ(project.sectionCount, 8);
+    Press(0x041D, Qt::ControlModifier);   // Ctrl+Н: redo
+    EXPECT_EQ(project.sectionCount, 16);
+    Press(0x042F, Qt::ControlModifier);
+    Press(0x042F, Qt::ControlModifier | Qt::ShiftModifier);   // Ctrl+Shift+Я: redo
+    EXPECT_EQ(project.sectionCount, 16);
+}
+
 TEST_F(TableTextCommands, PastedRowsAreCalculatedAppendedAndSelected)
 {
     OpenExample();
