@@ -61,8 +61,9 @@ struct Scheme : ::testing::Test {
         }
         return lines;
     }
-    static int Z() { return static_cast<int>(20 + 1.25 * (30 + (240 - 220.5) / 2)); }
-    static int U() { return static_cast<int>(Z() + 220.5 * 1.25); }
+    // The supports of the design span: X0 + s (1.5 d − (L0 − Lр) / 2) = 69.7 and 69 + Lр s = 344.6.
+    static constexpr int kLeftSupport = 69;
+    static constexpr int kRightSupport = 344;
 };
 
 }  // namespace
@@ -117,16 +118,16 @@ TEST_F(Scheme, HingesOnlyForASingleSpan)
         const auto ellipses = rec.Of(DrawCall::Op::Ellipse);
         ASSERT_EQ(ellipses.size(), single ? 2u : 0u);
         if (!single) continue;
-        const int beam = static_cast<int>(1.25 * 200 + 90) + 40;
-        EXPECT_EQ(ellipses[0]->rect, (gfx::Rect{Z() - 5, beam - 5, Z() + 5, beam + 5}));
-        EXPECT_EQ(ellipses[1]->rect, (gfx::Rect{U() - 5, beam - 5, U() + 5, beam + 5}));
+        const int beam = 380;  // the beam line, 40 below the elevation's bottom at 90 + 200 s
+        EXPECT_EQ(ellipses[0]->rect, (gfx::Rect{kLeftSupport - 5, beam - 5, kLeftSupport + 5, beam + 5}));
+        EXPECT_EQ(ellipses[1]->rect, (gfx::Rect{kRightSupport - 5, beam - 5, kRightSupport + 5, beam + 5}));
     }
     // The support hatches: black, not outlined.
     const auto fills = rec.Of(DrawCall::Op::FillRect);
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0]->brush, (gfx::Brush{gfx::BrushStyle::HatchBDiagonal, gfx::kBlack}));
-    EXPECT_EQ(fills[0]->rect.right, Z());
-    EXPECT_EQ(fills[1]->rect.left, U() + 1);
+    EXPECT_EQ(fills[0]->rect.right, kLeftSupport);
+    EXPECT_EQ(fills[1]->rect.left, kRightSupport + 1);
 }
 
 TEST_F(Scheme, LabelsAndTheirPlaces)
@@ -144,8 +145,8 @@ TEST_F(Scheme, LabelsAndTheirPlaces)
     const DrawCall* axis = rec.FindTextStartingWith("L\u0441\u0432=");
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->text, "Lсв=240.0см");
-    const int axisLine = static_cast<int>(50 + 1.25 * 200 + 20);
-    EXPECT_EQ(axis->points[0], (gfx::Point{static_cast<int>(20 + 1.25 * 150 - 55.0), axisLine - 17}));
+    // 55 left of the middle of 150 s, 17 above the dimension line at 50 + 200 s + 20.
+    EXPECT_EQ(axis->points[0], (gfx::Point{152, 303}));
     EXPECT_NE(rec.FindText("a=60.0см"), nullptr);
     EXPECT_NE(rec.FindText("Lр=220.5см"), nullptr);
 
@@ -162,13 +163,13 @@ TEST_F(Scheme, UniformLoadCurveEndsOnTheRightSupport)
     const auto moment = LinesAfter("Эпюра M, кН*м");
     // The baseline, the joint at the support, 100 steps and the closing line.
     ASSERT_GE(moment.size(), 100u);
-    EXPECT_EQ(moment[0].first, (gfx::Point{U(), moment[0].first.y}));
-    EXPECT_EQ(moment[0].second.x, Z());
+    EXPECT_EQ(moment[0].first, (gfx::Point{kRightSupport, moment[0].first.y}));
+    EXPECT_EQ(moment[0].second.x, kLeftSupport);
     const int baseline = moment[0].first.y;
-    EXPECT_EQ(moment.back().second, (gfx::Point{U(), baseline}));
-    EXPECT_EQ(moment[moment.size() - 2].second.x, U());
-    // The support moment stands 40 units above the span moment's depth: kM = 40 / 30.
-    EXPECT_EQ(moment[1].second.y, static_cast<int>(baseline - 40.0 / 30 * 20));
+    EXPECT_EQ(moment.back().second, (gfx::Point{kRightSupport, baseline}));
+    EXPECT_EQ(moment[moment.size() - 2].second.x, kRightSupport);
+    // The support moment of 20 at kM = 40 / 30 stands 26.7 above the baseline, truncated to 27.
+    EXPECT_EQ(moment[1].second.y, baseline - 27);
 }
 
 TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
@@ -256,5 +257,5 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
     // The left curve runs on from the baseline's end until the pen is moved to the right support.
     for (size_t i = 1; i < lines.size() && lines[i].first == lines[i - 1].second; ++i)
         rightmost = std::max(rightmost, lines[i].second.x);
-    EXPECT_EQ(rightmost, z + static_cast<int>(120 * 1.25));
+    EXPECT_EQ(rightmost, z + 150);  // l s = 120 × 1.25
 }
