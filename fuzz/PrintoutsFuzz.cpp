@@ -78,7 +78,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    using ranges::IntRange;
+    using inputranges::IntRange;
     fuzzinput::Bytes b(data, size);
     // From a coarse page image to a fine printer, margins included.
     const Metrics m{b.In(IntRange{100, 20000}), b.In(IntRange{100, 30000}), b.In(IntRange{0, 500}),

@@ -29,8 +29,8 @@ void Fail(Section& s, const std::string& text)
 
 std::string PunchingText(const char* pile, double n, double capacity)
 {
-    return std::string("Не выполняется условие на продавливание ") + pile + " сваей Nsv=" + fmt::Fixed(n, 2) +
-           "кН>" + fmt::Fixed(capacity, 2) + "кН";
+    return std::string("Не выполняется условие на продавливание ") + pile + " сваей Nsv=" + numberformat::Fixed(n, 2) +
+           "кН>" + numberformat::Fixed(capacity, 2) + "кН";
 }
 
 // Bar index for a required area per flat cage: 0 when the smallest bar suffices, else the smallest
@@ -62,7 +62,7 @@ BendingOutcome BarsByBending(const Project& p, const Section& s, double h0, doub
     if (alphaR < alphaM) return BendingOutcome::Strip;
     const double as = (1 - std::sqrt(1 - 2 * alphaM)) * b * t.rb * h0 / t.rs;
     const double as1 = as / s.flatCageCount;
-    if (as1 > t.barAreas[13]) return BendingOutcome::TooLarge;
+    if (as1 > t.barAreas[DesignTables::kLargestBar]) return BendingOutcome::TooLarge;
     index = BarIndexForArea(t, as1, p.settings.minBarIndex);
     return BendingOutcome::Ok;
 }
@@ -83,7 +83,7 @@ bool BarsByCrackWidth(const Project& p, const Section& s, double axis, double ot
     int i = index;
     bool exhausted = false;
     while (acrc > t.crackWidthLimit) {
-        if (i > 13) {
+        if (i > DesignTables::kLargestBar) {
             exhausted = true;
             break;
         }
@@ -180,7 +180,7 @@ bool VerticalBars(const Project& p, Section& s)
     }
     const double qbMax = 2.5 * t.rbt * b * h0 / 10;
     const double qbMin = 0.5 * t.rbt * b * h0 / 10;
-    for (int i = i0; i < 7; ++i) {
+    for (int i = i0; i < DesignTables::kVerticalBarEnd; ++i) {
         // A spacing of 0 or less would mean infinitely many bars: it is never tried.
         for (double sp = sStart; sp >= sLow && sp > 0; sp -= 10) {
             s.verticalBarSpacing = sp;

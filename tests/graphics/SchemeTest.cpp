@@ -212,7 +212,8 @@ TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
     }
     // A client area 410 high gives the scale 0: the elevation collapses onto y = 50.
     client = gfx::Rect{0, 0, 507, 410};
-    v = SchemeValues{1, 60, 0, 210, 220.5, 20, 10, 50};
+    v = SchemeValues{.loadCase = 1, .a = 60, .clearSpan = 210, .designSpan = 220.5, .supportMoment = 20,
+                     .spanMoment = 10, .shear = 50};
     Draw();
     const auto boxes = rec.Of(DrawCall::Op::Rectangle);
     ASSERT_GE(boxes.size(), 5u);
