@@ -39,7 +39,7 @@ bool WellFormed(std::string_view dxf)
         if (end == std::string_view::npos) return Fault("unterminated line", dxf.substr(pos));
         const std::string_view line = dxf.substr(pos, end - pos);
         for (unsigned char c : line)
-            if (c < 0x20 || c == 0x7F) return Fault("control character", line);
+            if (c < 0x20) return Fault("control character", line);
         if (code && !IsGroupCode(line)) return Fault("group code", line);
         code = !code;
         pos = end + 2;

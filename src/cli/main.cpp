@@ -1,9 +1,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ const Command kCommands[] = {
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int RunCommandLine(int argc, char** argv)
 {
     if (argc < 2) {
         std::fputs(kUsage, stderr);
@@ -44,4 +48,19 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "unknown command: %s\n", argv[1]);
     std::fputs(kUsage, stderr);
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = kExitFailure;
+    try {
+        exitCode = RunCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Files are written atomically, so a command ended here leaves no part of its output.
+        std::fputs("Недостаточно памяти\n", stderr);
+        exitCode = kExitFailure;
+    }
+    return FinishStandardOutput(exitCode);
 }
