@@ -12,6 +12,8 @@
 
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
+#include "app/OutOfMemory.h"
+#include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -93,7 +95,7 @@ void CCalcDialog::BuildButtons(QWidget* client)
         auto* b = new QPushButton(QString::fromUtf8(s.text), client);
         du::Place(b, s.x, 7, s.width, 17);
         const auto handler = s.handler;
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(b, &QPushButton::clicked, this, [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
         buttons_[s.id] = b;
     }
     // The default button: Enter in the main window edits the selected section.
@@ -157,7 +159,7 @@ void CCalcDialog::BuildMenu()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setData(item.command);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this, [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
             actions_[item.command] = action;
         }
     }
@@ -200,7 +202,8 @@ bool CCalcDialog::IsCommandEnabled(int command) const
 bool CCalcDialog::RunCommand(int command)
 {
     if (!IsCommandEnabled(command)) return false;
-    actions_.at(command)->trigger();
+    // Qt's own dispatch may allocate before the command's guard is reached.
+    RunCatchingOutOfMemory(services_, [&] { actions_.at(command)->trigger(); });
     return true;
 }
 
@@ -404,18 +407,35 @@ void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
 
 void CCalcDialog::OpenFromPath(const std::string& path)
 {
-    switch (OpenProjectFromPath(project_, path)) {
-    case OpenOutcome::Cancelled: return;
-    // A failed open leaves the project as it was; the window keeps showing it.
-    case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
-    case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
-    case OpenOutcome::Read: break;
+    // Running out of memory before the window shows the new file puts the old project back.
+    ProjectSnapshot before(project_);
+    const QString caption = windowTitle();
+    try {
+        switch (OpenProjectFromPath(project_, path)) {
+        case OpenOutcome::Cancelled: return;
+        // A failed open leaves the project as it was; the window keeps showing it.
+        case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+        case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
+        case OpenOutcome::Read: break;
+        }
+        ShowProject(QString::fromStdString(project_.fileName) + " - " + QString::fromUtf8(kTitle));
+        FocusTable();
+        table_->SetRowSelectedFocused(0);
+    } catch (const std::bad_alloc&) {
+        before.Restore(project_);
+        try {
+            ShowProject(caption);
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
     }
-    SetCaptionFromFile();
-    table_->RefillAll();
-    FocusTable();
-    table_->SetRowSelectedFocused(0);
     SetModifiedMark(false);
+}
+
+void CCalcDialog::ShowProject(const QString& caption)
+{
+    table_->RefillAll();
+    setWindowTitle(caption);
     RefreshCounts();
     SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);
 }

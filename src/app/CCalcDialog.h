@@ -100,6 +100,8 @@ private:
     bool SaveBeforeLeaving();
     void OpenFromPath(const std::string& path);
     void SetCaptionFromFile();
+    // Fills the table, the caption, the counts and the command state from the project.
+    void ShowProject(const QString& caption);
     // The selected section for the commands that need one, after their two messages.
     Section* CheckedSelection();
 
