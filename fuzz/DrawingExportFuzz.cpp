@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "calc/SectionCalculator.h"
 #include "dxf/ExportDrawing.h"
 #include "fuzz/FuzzInput.h"
 
@@ -53,20 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     fuzzinput::Bytes b(data, size);
     Project p;
-    fuzzinput::FillSettings(b, p.settings);
-    p.ComputeMaterialValues();
     // Up to 30 sections: more than two cage sheets of 13 and several cross-section sheets.
-    const int wanted = 1 + b.Byte() % 30;
-    for (int k = 0; k < wanted && !b.Empty(); ++k) {
-        Section& c = p.AppendSection();
-        fuzzinput::FillSection(b, c);
-        c.number = b.AnyInt();
-        c.spatialCageMark = b.AnyInt();
-        SectionCalculator::Calculate(p, c);
-        // The export runs only when every section is done.
-        if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
-    }
-    if (p.Sections().empty()) return 0;
+    if (!fuzzinput::FillDoneProject(b, p, 30)) return 0;
     if (!WellFormed(BuildDrawing(p))) __builtin_trap();
     return 0;
 }
