@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include "cli/CliCommon.h"
 
@@ -35,7 +37,20 @@ int FinishStandardOutput(int exitCode)
         failed = true;
         reason = errno;
     }
-    if (!failed) return exitCode;
-    std::fprintf(stderr, "cannot write to standard output: %s\n", std::strerror(reason != 0 ? reason : EIO));
-    return exitCode == kExitOk ? kExitFailure : exitCode;
+    // A command that failed has said why already.
+    if (!failed || exitCode != kExitOk) return exitCode;
+    PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(reason != 0 ? reason : EIO));
+    return kExitFailure;
+}
+
+int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv)
+{
+    int exitCode = kExitFailure;
+    try {
+        exitCode = commandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Недостаточно памяти\n", stderr);
+        exitCode = kExitFailure;
+    }
+    return FinishStandardOutput(exitCode);
 }

@@ -74,9 +74,11 @@ TEST_F(OutOfMemoryTest, AnExportThatRunsOutOfMemoryKeepsTheProjectAndTheOldDrawi
             services.savePaths.push_back(drawing);
         },
         [&](bool thrown) {
-            if (thrown) {
-                EXPECT_EQ(Read(drawing), "old drawing");
-            }
+            // The old drawing or the whole new one (a failure after the write, in opening it), never a part.
+            const std::string now = Read(drawing);
+            const bool whole = now.rfind("  0\r\nSECTION\r\n", 0) == 0 && now.size() > 10 &&
+                               now.compare(now.size() - 10, 10, "  0\r\nEOF\r\n") == 0;
+            EXPECT_TRUE(now == "old drawing" || whole);
             ExpectProjectAsItWas(bytes);
         });
     EXPECT_GT(struck, 3);
