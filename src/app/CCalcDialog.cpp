@@ -375,8 +375,6 @@ void CCalcDialog::ShowInfo(std::string_view text)
     services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
 }
 
-void CCalcDialog::SetCaptionFromFile() { UpdateCaption(); }
-
 void CCalcDialog::UpdateCaption()
 {
     const QString mark = project_.modified ? QStringLiteral("*") : QString();
@@ -398,15 +396,7 @@ SaveOutcome CCalcDialog::SaveWithDialog()
 
 bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
 {
-    if (toOwnFile && !filePath_.empty()) {
-        if (project_.Sections().empty()) return true;
-        if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
-            ShowInfo(kCannotCreate);
-            return false;
-        }
-        SavedTo(filePath_);
-        return true;
-    }
+    if (toOwnFile && !filePath_.empty()) return project_.Sections().empty() || WriteOwnFile();
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;

@@ -42,11 +42,17 @@ void CCalcDialog::OnSaveProject()
         ShowInfo("Нет исходных данных");
         return;
     }
+    WriteOwnFile();
+}
+
+bool CCalcDialog::WriteOwnFile()
+{
     if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
         ShowInfo("Не удалось создать файл :(");
-        return;
+        return false;
     }
     SavedTo(filePath_);
+    return true;
 }
 
 void CCalcDialog::SavedTo(const std::string& path)

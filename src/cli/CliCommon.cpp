@@ -140,6 +140,11 @@ std::string CannotCreateMessage(const std::string& path, int error)
     return WithPathAndReason("Не удалось создать файл :(", path, error != 0 ? std::strerror(error) : "");
 }
 
+std::string CannotOpenMessage(const std::string& path, int error)
+{
+    return WithPathAndReason("Невозможно открыть файл.", path, OpenFailureReason(path, error));
+}
+
 int WriteOutput(const std::string& path, std::string_view bytes)
 {
     if (path == kStdoutName) {

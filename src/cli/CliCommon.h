@@ -44,6 +44,8 @@ int WriteOutput(const std::string& path, std::string_view bytes);
 
 // The text of a failed write to path, with the system's reason when errno holds one.
 std::string CannotCreateMessage(const std::string& path, int error);
+// The text of a file that could not be read, with the path and the system's reason.
+std::string CannotOpenMessage(const std::string& path, int error);
 
 // "--row K" (1-based) as a 0-based position of an existing section; prints the reason on stderr.
 std::optional<int> RowArgument(const Project& project, const CliArgs& args);

@@ -73,7 +73,7 @@ TEST_F(OutOfMemoryTest, AnExportThatRunsOutOfMemoryKeepsTheProjectAndTheOldDrawi
             std::ofstream(drawing, std::ios::binary) << "old drawing";
             services.savePaths.push_back(drawing);
         },
-        [&](bool thrown) {
+        [&](bool) {
             // The old drawing or the whole new one (a failure after the write, in opening it), never a part.
             const std::string now = Read(drawing);
             const bool whole = now.rfind("  0\r\nSECTION\r\n", 0) == 0 && now.size() > 10 &&
