@@ -30,7 +30,8 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
                                                      cmd::kEditSection,   cmd::kShowScheme};
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
-                                                     cmd::kExportDxf, cmd::kPrintTable};
+                                                     cmd::kExportDxf, cmd::kPrintTable,
+                                                     cmd::kShowDrawing};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -135,6 +136,7 @@ void CCalcDialog::BuildMenu()
           {"Печать...                CTRL+P", cmd::kPrintTable, &CCalcDialog::OnPrintTable},
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Просмотр чертежа CTRL+SHIFT+D", cmd::kShowDrawing, &CCalcDialog::OnShowDrawing},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
         {"Расчет",
          {{"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
@@ -272,6 +274,8 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
+    {0x0412, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
 };
 
 }  // namespace
@@ -471,6 +475,20 @@ void CCalcDialog::OnExportDxf()
         return;
     }
     services_.ShellOpen(*path);
+}
+
+void CCalcDialog::OnShowDrawing()
+{
+    // The view shows what the export would write, so it refuses what the export refuses.
+    if (project_.Sections().empty()) {
+        ShowInfo(kNoData);
+        return;
+    }
+    if (project_.ErrorCount() > 0) {
+        ShowInfo(kCalcErrors);
+        return;
+    }
+    ShowDrawing();
 }
 
 Section* CCalcDialog::CheckedSelection()

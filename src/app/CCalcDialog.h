@@ -36,6 +36,7 @@ public:
     void OnPrintTable();
     void OnSaveProjectAs();
     void OnExportDxf();
+    void OnShowDrawing();
     void OnExit();
     // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
     void OnAddSection() override;
@@ -108,6 +109,7 @@ private:
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
     bool ExportTo(const std::string& path);
+    void ShowDrawing();
 
     Project& project_;
     UiServices& services_;

@@ -1,10 +1,12 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
+#include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
+#include "ui/CDrawingDlg.h"
 #include "ui/CGraphDlg.h"
 
 namespace {
@@ -43,3 +45,11 @@ void CCalcDialog::ShowScheme(int position)
 }
 
 bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }
+
+void CCalcDialog::ShowDrawing()
+{
+    gfx::Drawing drawing;
+    BuildDrawingModel(project_, drawing);
+    CDrawingDlg dialog(drawing, services_, "Заказ N " + project_.settings.orderNumber + " - чертеж", this);
+    services_.RunModal(dialog);
+}
