@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "calc/SectionCalculator.h"
+#include "LargeProject.h"
 #include "dxf/ExportDrawing.h"
-#include "io/ProjectFile.h"
-#include "model/Project.h"
 
 namespace fs = std::filesystem;
 
@@ -16,28 +14,9 @@ namespace {
 
 constexpr int kSections = 1000;
 
-// The done sections of the example, copied (each copy with the next number and mark) up to 1,000,
-// so that every section also has a cross-section drawing of its own.
-std::unique_ptr<Project> LargeProject()
-{
-    auto p = std::make_unique<Project>();
-    if (OpenProjectFromPath(*p, std::string(DUNMALET_SOURCE_DIR) + "/examples/with-errors.dml") != OpenOutcome::Read)
-        std::abort();
-    for (int i = p->sectionCount - 1; i >= 0; --i)
-        if (!p->SectionAt(i)->IsDone()) p->RemoveSection(i);
-    const int base = p->sectionCount;
-    while (p->sectionCount < kSections) {
-        Section& s = p->AppendCopy(*p->SectionAt(p->sectionCount % base));
-        p->Recount();
-        SectionCalculator::Calculate(*p, s);
-    }
-    if (p->ErrorCount() != 0 || p->settings.drawingScale == 0) std::abort();
-    return p;
-}
-
 Project& Shared()
 {
-    static std::unique_ptr<Project> project = LargeProject();
+    static std::unique_ptr<Project> project = LargeProject(kSections);
     return *project;
 }
 

@@ -5,7 +5,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <QFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+#include "graphics/DrawingPdf.h"
 #include "graphics/PrintDrawing.h"
+#include "io/AtomicFile.h"
+#include "io/ByteOutput.h"
 #include "platform/AtomicFileDevice.h"
 #include "platform/QtSurface.h"
 
@@ -14,7 +22,39 @@ namespace {
 // A hundredth of a millimetre per device unit.
 constexpr int kResolution = 2540;
 
+class FileOutput : public ByteOutput {
+public:
+    explicit FileOutput(AtomicFileWriter& file) : file_(file) {}
+    bool Write(std::string_view bytes) override { return file_.Write(bytes); }
+
+private:
+    AtomicFileWriter& file_;
+};
+
 }  // namespace
+
+const gfx::TrueTypeFont* SheetFont()
+{
+    static const std::optional<gfx::TrueTypeFont> font = []() -> std::optional<gfx::TrueTypeFont> {
+        // Where the distributions put Liberation Sans; then the fonts folders Qt knows of.
+        QStringList candidates = {
+            QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
+            QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+            QStringLiteral("/usr/share/fonts/liberation-sans/LiberationSans-Regular.ttf"),
+            QStringLiteral("/usr/share/fonts/liberation/LiberationSans-Regular.ttf"),
+        };
+        candidates += QStandardPaths::locateAll(QStandardPaths::FontsLocation,
+                                                QStringLiteral("LiberationSans-Regular.ttf"));
+        for (const QString& path : candidates) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = file.readAll();
+            if (auto parsed = gfx::TrueTypeFont::Parse(bytes.toStdString())) return parsed;
+        }
+        return std::nullopt;
+    }();
+    return font ? &*font : nullptr;
+}
 
 std::vector<size_t> AllSheets(const gfx::Drawing& drawing)
 {
@@ -48,6 +88,13 @@ bool WriteDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& she
 
 bool SaveDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, const std::string& path)
 {
+    if (sheets.empty()) return false;
+    if (const gfx::TrueTypeFont* font = SheetFont()) {
+        AtomicFileWriter file(path);
+        FileOutput out(file);
+        return file.Ok() && gfx::WriteDrawingPdf(drawing, sheets, *font, out) && file.Commit();
+    }
+    // Without the font file, Qt's own PDF writer embeds what fontconfig offers for it.
     AtomicFileDevice file(path);
     if (!file.isOpen()) return false;
     return WriteDrawingPdf(drawing, sheets, file) && file.Commit();
