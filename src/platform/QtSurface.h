@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QLine>
 #include <QPalette>
+#include <QRawFont>
+
+#include <map>
+
+#include <vector>
 
 #include "graphics/Surface.h"
 
@@ -23,6 +29,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
     void Rectangle(const gfx::Rect& r) override;
     void Polygon(const std::vector<gfx::Point>& points) override;
     void Ellipse(const gfx::Rect& r) override;
@@ -60,8 +67,10 @@ private:
     gfx::Color backColor_ = gfx::kWhite;
     gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
     QPoint current_;
+    std::vector<QLine> lineBatch_;
     // The font of placed texts at its last size, and the capital height of its face per unit of size.
     QFont placedFont_;
+    std::map<int, QRawFont> placedRaw_;  // by pixel size
     double placedCapRatio_ = 0;
     // The painter's own state, restored on destruction.
     bool saved_ = false;
