@@ -26,3 +26,10 @@ inline std::unique_ptr<Project> LargeProject(int sections)
     if (p->ErrorCount() != 0 || p->settings.drawingScale == 0) std::abort();
     return p;
 }
+
+// One project of 1,000 sections for all benchmarks of a program.
+inline Project& SharedThousandSections()
+{
+    static std::unique_ptr<Project> project = LargeProject(1000);
+    return *project;
+}

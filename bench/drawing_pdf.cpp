@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSections = 1000;
-
-Project& Shared()
-{
-    static std::unique_ptr<Project> project = LargeProject(kSections);
-    return *project;
-}
-
 std::string PathOf(const char* name)
 {
     static const fs::path dir = [] {
@@ -41,7 +33,7 @@ void EnsureApp()
 
 void BM_DxfExport(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     for (auto _ : state)
         if (ExportDrawing(p, PathOf("drawing.dxf")) != kExportDone) state.SkipWithError("export failed");
     state.counters["MB"] = static_cast<double>(fs::file_size(PathOf("drawing.dxf"))) / 1e6;
@@ -52,7 +44,7 @@ BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 void BM_DrawingPdf(benchmark::State& state)
 {
     EnsureApp();
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     size_t sheets = 0;
     for (auto _ : state) {
         gfx::Drawing drawing;
@@ -68,7 +60,7 @@ BENCHMARK(BM_DrawingPdf)->Unit(benchmark::kMillisecond);
 // The model alone, the part of the PDF's time that the layout takes.
 void BM_DrawingModel(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     for (auto _ : state) {
         gfx::Drawing drawing;
         BuildDrawingModel(p, drawing);

@@ -12,14 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSections = 1000;
-
-Project& Shared()
-{
-    static std::unique_ptr<Project> project = LargeProject(kSections);
-    return *project;
-}
-
 fs::path Folder()
 {
     static const fs::path dir = [] {
@@ -32,7 +24,7 @@ fs::path Folder()
 
 void BM_BuildDrawing(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     size_t bytes = 0;
     for (auto _ : state) {
         std::string file = BuildDrawing(p);
@@ -46,7 +38,7 @@ BENCHMARK(BM_BuildDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_ExportDrawing(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     const std::string path = (Folder() / "export.dxf").string();
     for (auto _ : state)
         if (ExportDrawing(p, path) != 0) state.SkipWithError("export failed");
@@ -57,7 +49,7 @@ BENCHMARK(BM_ExportDrawing)->Unit(benchmark::kMillisecond);
 void BM_CopyExportedFile(benchmark::State& state)
 {
     const fs::path source = Folder() / "source.dxf";
-    if (ExportDrawing(Shared(), source.string()) != 0) state.SkipWithError("export failed");
+    if (ExportDrawing(SharedThousandSections(), source.string()) != 0) state.SkipWithError("export failed");
     const fs::path target = Folder() / "copy.dxf";
     for (auto _ : state) fs::copy_file(source, target, fs::copy_options::overwrite_existing);
 }

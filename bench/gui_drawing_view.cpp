@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kSections = 1000;
-
 void EnsureApp()
 {
     static int argc = 1;
@@ -30,9 +28,8 @@ void EnsureApp()
 const gfx::Drawing& SharedDrawing()
 {
     static const std::unique_ptr<gfx::Drawing> drawing = [] {
-        auto project = LargeProject(kSections);
         auto d = std::make_unique<gfx::Drawing>();
-        BuildDrawingModel(*project, *d);
+        BuildDrawingModel(SharedThousandSections(), *d);
         return d;
     }();
     return *drawing;

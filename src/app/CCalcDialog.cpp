@@ -458,16 +458,22 @@ void CCalcDialog::OnPrintTable()
     PrintTable();
 }
 
-void CCalcDialog::OnExportDxf()
+bool CCalcDialog::CheckDrawable()
 {
     if (project_.Sections().empty()) {
         ShowInfo(kNoData);
-        return;
+        return false;
     }
     if (project_.ErrorCount() > 0) {
         ShowInfo(kCalcErrors);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCalcDialog::OnExportDxf()
+{
+    if (!CheckDrawable()) return;
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
     if (!ExportTo(*path)) {
@@ -480,15 +486,7 @@ void CCalcDialog::OnExportDxf()
 void CCalcDialog::OnShowDrawing()
 {
     // The view shows what the export would write, so it refuses what the export refuses.
-    if (project_.Sections().empty()) {
-        ShowInfo(kNoData);
-        return;
-    }
-    if (project_.ErrorCount() > 0) {
-        ShowInfo(kCalcErrors);
-        return;
-    }
-    ShowDrawing();
+    if (CheckDrawable()) ShowDrawing();
 }
 
 Section* CCalcDialog::CheckedSelection()

@@ -101,6 +101,8 @@ private:
     bool SaveBeforeLeaving();
     void OpenFromPath(const std::string& path);
     void SetCaptionFromFile();
+    // The drawing's refusals: no sections, or a failed one; true when it may be made.
+    bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
     Section* CheckedSelection();
 

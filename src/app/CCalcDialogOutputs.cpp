@@ -6,25 +6,9 @@
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
+#include "platform/MessageBoxSink.h"
 #include "ui/CDrawingDlg.h"
 #include "ui/CGraphDlg.h"
-
-namespace {
-
-// Failures of a print job are shown as any other message of the main window.
-class MessageBoxSink : public gfx::MessageSink {
-public:
-    explicit MessageBoxSink(UiServices& services) : services_(services) {}
-    void ShowMessage(std::string_view text) override
-    {
-        services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
-    }
-
-private:
-    UiServices& services_;
-};
-
-}  // namespace
 
 void CCalcDialog::PrintTable()
 {

@@ -439,10 +439,15 @@ void PdfDocument::PlacedText(double x, double y, double height, double angle, do
     }
 }
 
-void PdfDocument::TextOut(int x, int y, std::string_view text)
+double PdfDocument::CellEm() const
 {
     // The font's height is its cell: ascent and descent.
-    const double em = sheetFont_.height * double(font_.unitsPerEm) / (font_.ascent - font_.descent);
+    return sheetFont_.height * double(font_.unitsPerEm) / std::max(1, font_.ascent - font_.descent);
+}
+
+void PdfDocument::TextOut(int x, int y, std::string_view text)
+{
+    const double em = CellEm();
     const double natural = Glyphs(text, glyphs_) * em / font_.unitsPerEm;
     if (mode_ == BackgroundMode::Opaque)
         FillRect(Rect{x, y, x + ToDevice(natural), y + sheetFont_.height}, Brush{BrushStyle::Solid, back_});
@@ -460,7 +465,7 @@ void PdfDocument::DrawTextInRect(const Rect& r, std::string_view text, TextAlign
 
 int PdfDocument::TextWidth(std::string_view text)
 {
-    const double em = sheetFont_.height * double(font_.unitsPerEm) / (font_.ascent - font_.descent);
+    const double em = CellEm();
     return ToDevice(Glyphs(text, glyphs_) * em / font_.unitsPerEm);
 }
 

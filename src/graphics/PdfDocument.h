@@ -52,6 +52,8 @@ private:
     // Glyphs of a UTF-8 text and their total advance in font units.
     double Glyphs(std::string_view text, std::vector<std::uint16_t>& glyphs);
     void Text(double x, double y, double em, double angle, double stretch, const std::vector<std::uint16_t>& glyphs);
+    // The size of the selected font whose cell is its height.
+    double CellEm() const;
     void EndPath();
     void StrokeWidth();
     void FillColour(Color c);

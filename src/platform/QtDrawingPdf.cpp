@@ -13,7 +13,7 @@
 #include "graphics/DrawingPdf.h"
 #include "graphics/PrintDrawing.h"
 #include "io/AtomicFile.h"
-#include "io/ByteOutput.h"
+#include "io/AtomicFileOutput.h"
 #include "platform/AtomicFileDevice.h"
 #include "platform/QtSurface.h"
 
@@ -21,15 +21,6 @@ namespace {
 
 // A hundredth of a millimetre per device unit.
 constexpr int kResolution = 2540;
-
-class FileOutput : public ByteOutput {
-public:
-    explicit FileOutput(AtomicFileWriter& file) : file_(file) {}
-    bool Write(std::string_view bytes) override { return file_.Write(bytes); }
-
-private:
-    AtomicFileWriter& file_;
-};
 
 }  // namespace
 
@@ -91,7 +82,7 @@ bool SaveDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& shee
     if (sheets.empty()) return false;
     if (const gfx::TrueTypeFont* font = SheetFont()) {
         AtomicFileWriter file(path);
-        FileOutput out(file);
+        AtomicFileOutput out(file);
         return file.Ok() && gfx::WriteDrawingPdf(drawing, sheets, *font, out) && file.Commit();
     }
     // Without the font file, Qt's own PDF writer embeds what fontconfig offers for it.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "graphics/PrintDrawing.h"
+#include "platform/MessageBoxSink.h"
 #include "platform/QtDrawingPdf.h"
 #include "platform/UiServices.h"
 #include "ui/DrawingCanvas.h"
@@ -15,18 +16,6 @@
 namespace {
 
 const UiServices::FileType kPdfFiles{"Файлы *.pdf", "*.pdf", "pdf"};
-
-class MessageBoxSink : public gfx::MessageSink {
-public:
-    explicit MessageBoxSink(UiServices& services) : services_(services) {}
-    void ShowMessage(std::string_view text) override
-    {
-        services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
-    }
-
-private:
-    UiServices& services_;
-};
 
 }  // namespace
 

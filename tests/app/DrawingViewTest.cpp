@@ -8,13 +8,7 @@
 
 namespace {
 
-void DropFailedSection(CCalcDialog& window, Project& project)
-{
-    project.RemoveSection(7);
-    window.Table().RefillAll();
-    window.RefreshCounts();
-    ASSERT_EQ(project.ErrorCount(), 0);
-}
+const std::string kDone = DUNMALET_SOURCE_DIR "/tests/dxf/data/example-done.dml";
 
 }  // namespace
 
@@ -40,7 +34,7 @@ TEST_F(MainWindowTest, DrawingViewStandsAfterTheExportAndRefusesWhatTheExportRef
     EXPECT_TRUE(services.modalTitles.empty());
 
     services.messages.clear();
-    DropFailedSection(*window, project);
+    window->OpenAtStartup(kDone);
     Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(services.modalTitles, std::vector<QString>{QStringLiteral("Просмотр чертежа")});
@@ -49,8 +43,8 @@ TEST_F(MainWindowTest, DrawingViewStandsAfterTheExportAndRefusesWhatTheExportRef
 
 TEST_F(MainWindowTest, DrawingViewGoesSheetBySheetZoomsAroundThePointerPrintsAndSaves)
 {
-    OpenExample();
-    DropFailedSection(*window, project);
+    window->OpenAtStartup(kDone);
+    ASSERT_EQ(project.ErrorCount(), 0);
     services.savePaths = {Path("drawing.pdf"), Path("no-such-folder/d.pdf")};
     bool ran = false;
     services.modalAnswer = [&](QDialog& d) {
