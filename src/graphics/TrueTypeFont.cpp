@@ -1,5 +1,6 @@
 #include "graphics/TrueTypeFont.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gfx {
@@ -50,7 +51,7 @@ std::optional<TrueTypeFont> TrueTypeFont::Parse(std::string bytes)
     f.capHeight = os2 && r.U16(os2) >= 2 ? r.S16(os2 + 88) : 0;
     if (f.capHeight <= 0) f.capHeight = f.ascent * 7 / 10;
 
-    const size_t metrics = r.U16(hhea + 34);
+    const size_t metrics = std::min<size_t>(r.U16(hhea + 34), hmtx < f.bytes_.size() ? (f.bytes_.size() - hmtx) / 4 : 0);
     f.advances_.resize(metrics);
     for (size_t g = 0; g < metrics; ++g) f.advances_[g] = static_cast<std::uint16_t>(r.U16(hmtx + 4 * g));
 
@@ -65,9 +66,15 @@ std::optional<TrueTypeFont> TrueTypeFont::Parse(std::string bytes)
     const size_t segments = r.U16(sub + 6) / 2;
     const size_t ends = sub + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
                  ranges = deltas + 2 * segments;
+    if (ranges + 2 * segments > f.bytes_.size()) return std::nullopt;
     f.glyphOf_.assign(0x10000, 0);
+    // Segments come in increasing order of their characters; any other order is a damaged file,
+    // whose rest is left unread so that no character is visited twice.
+    std::uint32_t next = 0;
     for (size_t s = 0; s < segments; ++s) {
         const std::uint32_t end = r.U16(ends + 2 * s), start = r.U16(starts + 2 * s);
+        if (start < next || end < start) break;
+        next = end + 1;
         const std::uint32_t delta = r.U16(deltas + 2 * s), range = r.U16(ranges + 2 * s);
         for (std::uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
             std::uint32_t g;
