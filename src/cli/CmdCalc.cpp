@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/SectionCalculator.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
@@ -33,8 +33,9 @@ void WriteSettings(JsonWriter& j, const ProjectSettings& s)
     j.EndObject();
 }
 
-void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
+void WriteSection(JsonWriter& j, const Section& s)
 {
+    const SchemeValues& v = s.scheme;
     j.BeginObject();
     j.Int("number", s.number);
     j.Int("singleSpan", s.singleSpan);
@@ -93,9 +94,9 @@ void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
     j.EndObject();
 }
 
-int PrintJson(Project& p)
+int PrintJson(const Project& p)
 {
-    JsonWriter j;
+    JsonWriter j(stdout);
     j.BeginObject();
     WriteSettings(j, p.settings);
     j.BeginObject("materials");
@@ -106,16 +107,14 @@ int PrintJson(Project& p)
     j.Real("rbtSer", p.tables.rbtSer);
     j.EndObject();
     j.BeginArray("sections");
-    for (const auto& s : p.Sections()) {
-        // The scheme values belong to the section calculated last: calculate a copy to get its own.
-        Section copy = *s;
-        SectionCalculator::CalculateLongitudinal(p, copy);
-        WriteSection(j, *s, p.scheme);
-    }
+    for (const auto& s : p.Sections()) WriteSection(j, *s);
     j.EndArray();
     j.EndObject();
-    std::fputs(j.Text().c_str(), stdout);
-    std::fputc('\n', stdout);
+    j.Newline();
+    if (!j.Finish()) {
+        PrintError("calc: cannot write the output");
+        return kExitFailure;
+    }
     return kExitOk;
 }
 
@@ -162,7 +161,7 @@ int PrintTable(const Project& p)
         while (!out.empty() && out.back() == ' ') out.pop_back();
         std::puts(out.c_str());
     };
-    std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", p.settings.orderNumber.c_str(),
+    std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", Printable(p.settings.orderNumber).c_str(),
                 p.tables.classNames[static_cast<size_t>(p.settings.concreteClass)],
                 fmt::General(p.settings.pileSide, 15).c_str());
     line(head);
@@ -185,12 +184,12 @@ int RunCalc(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {});
     if (!args || args->positional.size() != 1) {
-        PrintError("usage: dunmalet-cli calc FILE.dml [--json]");
+        PrintError("Использование: dunmalet-cli calc FILE.dml [--json]");
         return kExitUsage;
     }
     for (const auto& f : args->flags) {
         if (f != "--json") {
-            PrintError("unknown option: " + f);
+            PrintError("Неизвестный параметр: " + f);
             return kExitUsage;
         }
     }

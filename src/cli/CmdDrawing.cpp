@@ -1,7 +1,7 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
+#include <QBuffer>
 
 #include <charconv>
 #include <cmath>
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]";
+constexpr const char* kUsage = "Использование: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]";
 // Pictures of one sheet: a PNG at 150 dots per inch, an SVG in CSS pixels (96 per inch).
 constexpr double kPngPerMm = 150 / 25.4;
 constexpr double kSvgPerMm = 96 / 25.4;
@@ -32,11 +32,9 @@ int RunDrawing(int argc, char** argv, int first)
         PrintError(kUsage);
         return kExitUsage;
     }
-    const auto format = PictureFormatOfPath(*out);
-    if (!format) {
-        PrintError("drawing: the output must be a .pdf, .svg or .png file");
-        return kExitUsage;
-    }
+    if (!OutputNameFits("drawing", *out, {".pdf", ".svg", ".png"})) return kExitUsage;
+    // Standard output gets the PDF document.
+    const auto format = *out == kStdoutName ? PictureFormat::Pdf : PictureFormatOfPath(*out);
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     // The refusals of the export, in its order.
@@ -50,14 +48,23 @@ int RunDrawing(int argc, char** argv, int first)
         const auto r = std::from_chars(sheetText->data(), sheetText->data() + sheetText->size(), n);
         if (r.ec != std::errc() || r.ptr != sheetText->data() + sheetText->size() || n < 1 ||
             static_cast<size_t>(n) > sheets.size()) {
-            PrintError("no sheet " + *sheetText + " (the drawing has " + std::to_string(sheets.size()) +
-                       " sheets)");
+            PrintError("Нет листа " + *sheetText + " (листов в чертеже: " + std::to_string(sheets.size()) + ")");
             return kExitUsage;
         }
         sheets = {static_cast<size_t>(n - 1)};
     }
 
     OffscreenApplication app(argc, argv);
+    if (*format == PictureFormat::Pdf && *out == kStdoutName) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!WriteDrawingPdf(drawing, sheets, buffer)) {
+            PrintError("Не удалось создать файл :(");
+            return kExitFailure;
+        }
+        const QByteArray& bytes = buffer.data();
+        return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    }
     if (*format == PictureFormat::Pdf) {
         if (!SaveDrawingPdf(drawing, sheets, *out)) {
             PrintError("Не удалось создать файл :(");
@@ -74,13 +81,3 @@ int RunDrawing(int argc, char** argv, int first)
     });
     return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
-
-#else
-
-int RunDrawing(int, char**, int)
-{
-    PrintError("drawing: not available in this build");
-    return kExitFailure;
-}
-
-#endif

@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
@@ -12,9 +10,10 @@ int RunPrintSection(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"--row", "-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]");
+        PrintError("Использование: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-section", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;
@@ -23,22 +22,9 @@ int RunPrintSection(int argc, char** argv, int first)
     const auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
     Section& section = *project.SectionAt(*row);
-    if (!section.IsDone()) {
-        PrintError("Ошибки в расчете");
-        return kExitFailure;
-    }
+    if (!RowIsDone(project, *row)) return kExitFailure;
 
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
         gfx::PrintSectionCalculation(project, section, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintSection(int, char**, int)
-{
-    PrintError("print-section: not available in this build");
-    return kExitFailure;
-}
-
-#endif

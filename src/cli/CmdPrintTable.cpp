@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
@@ -12,9 +10,10 @@ int RunPrintTable(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
+        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-table", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;
@@ -25,13 +24,3 @@ int RunPrintTable(int argc, char** argv, int first)
         gfx::PrintSectionTable(project, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintTable(int, char**, int)
-{
-    PrintError("print-table: not available in this build");
-    return kExitFailure;
-}
-
-#endif

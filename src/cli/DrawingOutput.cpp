@@ -1,8 +1,5 @@
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 
-#include "io/AtomicFile.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/OffscreenApplication.h"
@@ -26,15 +23,6 @@ private:
 
 }  // namespace
 
-int WriteOutput(const std::string& path, std::string_view bytes)
-{
-    if (bytes.empty() || !WriteFileAtomically(path, bytes)) {
-        PrintError("Не удалось создать файл :(");
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
 int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string& path,
                const std::function<void(gfx::PrintDialog&, gfx::MessageSink&)>& print)
 {
@@ -43,12 +31,10 @@ int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string&
     StderrMessages messages;
     print(target, messages);
     if (target.RangeRefused()) {
-        PrintError("--pages: the printout has " + fmt::Int(target.PageCount()) + " pages");
+        PrintError("--pages: страниц в распечатке: " + fmt::Int(target.PageCount()));
         return kExitUsage;
     }
     if (messages.Shown()) return kExitFailure;
     const QByteArray& bytes = target.Bytes();
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
-
-#endif

@@ -12,8 +12,7 @@
 
 #include "graphics/DrawingPdf.h"
 #include "graphics/PrintDrawing.h"
-#include "io/AtomicFile.h"
-#include "io/AtomicFileOutput.h"
+#include "io/ByteOutput.h"
 #include "platform/AtomicFileDevice.h"
 #include "platform/QtSurface.h"
 
@@ -54,9 +53,12 @@ std::vector<size_t> AllSheets(const gfx::Drawing& drawing)
     return all;
 }
 
-bool WriteDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, QIODevice& out)
+namespace {
+
+// What Qt's own PDF writer makes of the drawing, for a system without the sheet font's file: it
+// embeds what fontconfig offers for the face.
+bool WriteWithQt(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, QIODevice& out)
 {
-    if (sheets.empty()) return false;
     QPdfWriter pdf(&out);
     pdf.setResolution(kResolution);
     pdf.setCreator(QStringLiteral("Дунмалет"));
@@ -77,15 +79,32 @@ bool WriteDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& she
     return painter.end();
 }
 
-bool SaveDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, const std::string& path)
+class DeviceOutput : public ByteOutput {
+public:
+    explicit DeviceOutput(QIODevice& device) : device_(device) {}
+    bool Write(std::string_view bytes) override
+    {
+        return device_.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    }
+
+private:
+    QIODevice& device_;
+};
+
+}  // namespace
+
+bool WriteDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, QIODevice& out)
 {
     if (sheets.empty()) return false;
     if (const gfx::TrueTypeFont* font = SheetFont()) {
-        AtomicFileWriter file(path);
-        AtomicFileOutput out(file);
-        return file.Ok() && gfx::WriteDrawingPdf(drawing, sheets, *font, out) && file.Commit();
+        DeviceOutput device(out);
+        return gfx::WriteDrawingPdf(drawing, sheets, *font, device);
     }
-    // Without the font file, Qt's own PDF writer embeds what fontconfig offers for it.
+    return WriteWithQt(drawing, sheets, out);
+}
+
+bool SaveDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, const std::string& path)
+{
     AtomicFileDevice file(path);
     if (!file.isOpen()) return false;
     return WriteDrawingPdf(drawing, sheets, file) && file.Commit();

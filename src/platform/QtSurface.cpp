@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,7 @@ QtSurface::QtSurface(QPainter& painter, const QPalette& palette)
     brush_ = gfx::Brush{gfx::BrushStyle::Solid, gfx::kWhite};
     font_ = gfx::Font{};
     qfont_ = ToQFont(font_, painter_.device());
+    fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
     painter_.setFont(qfont_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     ApplyPen();
@@ -143,6 +145,7 @@ gfx::Font QtSurface::SelectFont(const gfx::Font& font)
     gfx::Font old = font_;
     font_ = font;
     qfont_ = ToQFont(font_, painter_.device());
+    fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
     painter_.setFont(qfont_);
     return old;
 }
@@ -207,17 +210,54 @@ void QtSurface::DrawCellBackground(const QRect& cell)
     if (backMode_ == gfx::BackgroundMode::Opaque) painter_.fillRect(cell, ToQColor(backColor_));
 }
 
+const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
+{
+    // The key names the font as well; the face is spelt out, its pointer may differ between callers.
+    std::string key;
+    key.reserve(text.size() + 48);
+    key += font_.face;
+    key += '\0';
+    key += std::to_string(font_.height);
+    key += '/';
+    key += std::to_string(font_.weight);
+    key += '\0';
+    key += text;
+    auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+
+    constexpr size_t kCacheLimit = 8192;
+    if (shaped_.size() >= kCacheLimit) shaped_.clear();
+    const QFontMetrics fm(qfont_, painter_.device());
+    QTextLayout layout(ToQString(text), qfont_, painter_.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText shaped;
+    shaped.ascent = fm.ascent();
+    if (line.isValid()) {
+        shaped.width = qRound(line.horizontalAdvance());
+        // Glyph positions are relative to the line's top; put them on a baseline at 0, so that they
+        // can be drawn on the integer baseline of the font's metrics, as a plain drawText does.
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= line.ascent();
+            run.setPositions(positions);
+            shaped.runs.append(run);
+        }
+    }
+    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
 void QtSurface::TextOut(int x, int y, std::string_view text)
 {
-    const QString s = ToQString(text);
-    const QFontMetrics fm(qfont_, painter_.device());
+    const ShapedText& shaped = Shape(text);
     x = Limit(x);
     y = Limit(y);
-    const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
-    DrawCellBackground(cell);
+    DrawCellBackground(QRect(x, y, shaped.width, fontHeight_));
     const QPen pen = painter_.pen();
     painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(x, y + fm.ascent()), s);
+    const QPointF baseline(x, y + shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
     painter_.setPen(pen);
 }
 
@@ -320,11 +360,7 @@ void QtSurface::PlacedText(double x, double y, double height, double angle, doub
     painter_.setPen(pen);
 }
 
-int QtSurface::TextWidth(std::string_view text)
-{
-    const QFontMetrics fm(qfont_, painter_.device());
-    return fm.horizontalAdvance(ToQString(text));
-}
+int QtSurface::TextWidth(std::string_view text) { return Shape(text).width; }
 
 gfx::Color QtSurface::SetTextColor(gfx::Color c)
 {

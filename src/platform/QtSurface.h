@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QLine>
+#include <QList>
 #include <QPalette>
 #include <QRawFont>
 
 #include <map>
-
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "graphics/Surface.h"
@@ -53,6 +56,15 @@ public:
     static QFont ToQFont(const gfx::Font& font, QPaintDevice* device);
 
 private:
+    // A text shaped once in the current font: its glyphs, placed on a baseline at y 0, and the
+    // integer width and ascent of its cell.
+    struct ShapedText {
+        QList<QGlyphRun> runs;
+        int width = 0;
+        int ascent = 0;
+    };
+    const ShapedText& Shape(std::string_view text);
+
     void ApplyPen();
     void ApplyBrush();
     void DrawCellBackground(const QRect& cell);
@@ -68,6 +80,9 @@ private:
     gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
     QPoint current_;
     std::vector<QLine> lineBatch_;
+    int fontHeight_ = 0;   // of the cell, device units
+    // Printouts repeat the same numbers and captions many times: each is shaped once per font.
+    std::unordered_map<std::string, ShapedText> shaped_;
     // The font of placed texts at its last size, and the capital height of its face per unit of size.
     QFont placedFont_;
     std::map<int, QRawFont> placedRaw_;  // by pixel size

@@ -1,5 +1,6 @@
 #include "platform/QtUiServices.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -80,11 +82,21 @@ std::string QtUiServices::ConfigDir()
     return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/dunmalet").toStdString();
 }
 
+std::string QtUiServices::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtUiServices::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
 int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 gfx::PrintDialog& QtUiServices::PrintDialog()
 {
     // Made on first use, when the main window it stands over exists.
-    if (!printDialog_) printDialog_ = std::make_unique<QtPrintDialog>(parent_);
+    if (!printDialog_)
+        printDialog_ = std::make_unique<QtPrintDialog>(parent_, [this] {
+            ShowMessage("Не удалось создать файл :(", Buttons::Ok, Icon::Exclamation);
+        });
     return *printDialog_;
 }

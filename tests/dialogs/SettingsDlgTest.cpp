@@ -153,12 +153,60 @@ TEST_F(SettingsDlg, EveryBoundIsInclusive)
     EXPECT_TRUE(log.texts.empty());
 }
 
+// A decimal comma in a real field reads as the point.
+TEST_F(SettingsDlg, RealFieldsReadADecimalComma)
+{
+    auto dlg = Dialog();
+    SetText(*dlg, "gammaB", "0,95");
+    SetText(*dlg, "pileSide", "25,5");
+    SetText(*dlg, "topTransverseSpacing", "350,5");
+    ASSERT_TRUE(PressOk(*dlg));
+    EXPECT_EQ(dlg->Settings().gammaB, 0.95);
+    EXPECT_EQ(dlg->Settings().pileSide, 25.5);
+    EXPECT_EQ(dlg->Settings().topTransverseSpacing, 350.5);
+    EXPECT_TRUE(log.texts.empty());
+}
+
 TEST_F(SettingsDlg, OrderNumberTakesTheWholeText)
 {
     auto dlg = Dialog();
     SetText(*dlg, "orderNumber", "  12abc 1,5 ");
     ASSERT_TRUE(PressOk(*dlg));
     EXPECT_EQ(dlg->Settings().orderNumber, "  12abc 1,5 ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsDlg, OrderNumberIsAtMost255Characters)
+{
+    auto dlg = Dialog();
+    SetText(*dlg, "orderNumber", std::string(300, 'N'));
+    ASSERT_TRUE(PressOk(*dlg));
+    EXPECT_EQ(dlg->Settings().orderNumber, std::string(255, 'N'));
+}
+
+// A character the project file cannot hold would be saved as "?" without a word.
+TEST_F(SettingsDlg, ACharacterOutsideWindows1251IsRefusedByName)
+{
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c : {Case{"Заказ ✓", "✓"}, Case{"№ 17 中文", "中"}, Case{"😀", "😀"}}) {
+        log.texts.clear();
+        auto dlg = Dialog();
+        SetText(*dlg, "orderNumber", c.text);
+        EXPECT_FALSE(PressOk(*dlg)) << c.text;
+        ASSERT_EQ(log.texts.size(), 1u);
+        EXPECT_EQ(log.texts[0], std::string("Символ «") + c.named + "» нельзя записать в файл проекта");
+        EXPECT_EQ(dlg->focusWidget(), Field(*dlg, "orderNumber"));
+    }
+    // Everything Windows-1251 has is taken: Cyrillic, "№", "€", quotes and dashes.
+    auto dlg = Dialog();
+    SetText(*dlg, "orderNumber", "Ёё №5 €—«»");
+    EXPECT_TRUE(PressOk(*dlg));
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ TEST_F(DrawingCommand, RefusesAsTheExportDoes)
     struct Case { std::string args; int status; std::string message; };
     const Case cases[] = {
         {"'" + dir + "/empty.dml'" + out, 1, "Нет исходных данных\n"},
-        {kWithErrors + out, 1, "Ошибки в расчете\n"},
+        {kWithErrors + out, 1, "Ошибки в расчете: строка 8\n"},
         {kDone + " -o '" + dir + "/no/such/folder.pdf'", 1, "Не удалось создать файл :(\n"},
-        {kDone + out + " --sheet 4", 2, "no sheet 4 (the drawing has 3 sheets)\n"},
+        {kDone + out + " --sheet 4", 2, "Нет листа 4 (листов в чертеже: 3)\n"},
         {kDone + out + " --sheet 0", 2, ""},
         {kDone + " -o '" + dir + "/x.dxf'", 2, ""},
         {kDone, 2, ""},
