@@ -34,7 +34,7 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
                                                      cmd::kExportDxf, cmd::kPrintTable,
                                                      cmd::kCheckReinforcement, cmd::kSaveProject,
-                                                     cmd::kExportCsv};
+                                                     cmd::kExportCsv, cmd::kShowDrawing};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -144,6 +144,7 @@ void CCalcDialog::BuildMenu()
           {"Сохранить                F2", cmd::kSaveProject, &CCalcDialog::OnSaveProject},
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Просмотр чертежа CTRL+SHIFT+D", cmd::kShowDrawing, &CCalcDialog::OnShowDrawing},
           {"Экспорт таблицы в CSV...", cmd::kExportCsv, &CCalcDialog::OnExportTableCsv},
           {"Импорт из CSV...", cmd::kImportCsv, &CCalcDialog::OnImportTableCsv},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
@@ -303,6 +304,8 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
+    {0x0412, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
     {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
     {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
     {Qt::Key_F2, Qt::NoModifier, cmd::kSaveProject},
@@ -534,16 +537,22 @@ void CCalcDialog::OnPrintTable()
     PrintTable();
 }
 
-void CCalcDialog::OnExportDxf()
+bool CCalcDialog::CheckDrawable()
 {
     if (project_.Sections().empty()) {
         ShowInfo(kNoData);
-        return;
+        return false;
     }
     if (project_.ErrorCount() > 0) {
         ShowInfo(kCalcErrors);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCalcDialog::OnExportDxf()
+{
+    if (!CheckDrawable()) return;
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
     if (!ExportTo(*path)) {
@@ -551,6 +560,12 @@ void CCalcDialog::OnExportDxf()
         return;
     }
     services_.ShellOpen(*path);
+}
+
+void CCalcDialog::OnShowDrawing()
+{
+    // The view shows what the export would write, so it refuses what the export refuses.
+    if (CheckDrawable()) ShowDrawing();
 }
 
 Section* CCalcDialog::CheckedSelection()

@@ -42,6 +42,7 @@ public:
     void OnPrintTable();
     void OnSaveProjectAs();
     void OnExportDxf();
+    void OnShowDrawing();
     void OnExit();
     // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
     void OnAddSection() override;
@@ -145,6 +146,8 @@ private:
     void ShowHistoryEffect(const EditHistory::Effect& effect);
     // Appends the sections of a table text as one step, or shows why the text was refused.
     void AppendTableText(std::string_view text);
+    // The drawing's refusals: no sections, or a failed one; true when it may be made.
+    bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
     Section* CheckedSelection();
 
@@ -153,6 +156,7 @@ private:
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
     bool ExportTo(const std::string& path);
+    void ShowDrawing();
     void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 
     Project& project_;

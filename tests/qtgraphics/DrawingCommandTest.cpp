@@ -58,7 +58,10 @@ TEST_F(DrawingCommand, OneA2PagePerSheetWithTheTextsWhereTheExchangeFilePutsThem
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
-    EXPECT_NE(info.find("1684 x 1191 pts (A2)"), std::string::npos) << info;
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size: +([\d.]+) x ([\d.]+) pts)"))) << info;
+    EXPECT_NEAR(std::stod(size[1]), 594 * kPtPerMm, 0.5);
+    EXPECT_NEAR(std::stod(size[2]), 420 * kPtPerMm, 0.5);
 
     // Where the layout puts the start of a text's base line: sheet millimetres from the sheet's
     // top-left corner.
