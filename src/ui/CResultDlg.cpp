@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -10,6 +11,7 @@
 #include "model/Section.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogUnits.h"
+#include "ui/ReportColumns.h"
 
 namespace {
 
@@ -76,5 +78,9 @@ CResultDlg::CResultDlg(const Section& section, std::function<void()> printCalcul
     cursor.insertText(QString::fromStdString(text.lead), plain);
     cursor.insertText(QString::fromStdString(text.heading), HeadingFormat(font));
     cursor.insertText(QString::fromStdString(text.body), plain);
+    // The text area: the control less its frame and room for the scroll bar a failure text may need.
+    const int frame = 2 * report_->frameWidth();
+    const int scrollBar = report_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, report_);
+    AlignReportColumns(*report_->document(), font, report_->width() - frame - scrollBar);
     report_->moveCursor(QTextCursor::Start);
 }
