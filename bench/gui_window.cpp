@@ -41,6 +41,8 @@ public:
     void ShellOpen(const std::string&) override {}
     std::string ExecutableDir() override { return dir.path().toStdString(); }
     std::string ConfigDir() override { return dir.path().toStdString(); }
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
     gfx::PrintDialog& PrintDialog() override { std::abort(); }
     int RunModal(QDialog&) override { return QDialog::Rejected; }
     QTemporaryDir dir;

@@ -31,14 +31,16 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
                                                      cmd::kEditSection,   cmd::kShowScheme};
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
-                                                     cmd::kExportDxf, cmd::kPrintTable};
+                                                     cmd::kExportDxf, cmd::kPrintTable,
+                                                     cmd::kCheckReinforcement, cmd::kSaveProject,
+                                                     cmd::kExportCsv};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
 }  // namespace
 
 CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent)
-    : QDialog(parent), project_(project), services_(services)
+    : QDialog(parent), project_(project), services_(services), recent_(services.ConfigDir())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -66,6 +68,9 @@ CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent
     LoadBackgroundColour();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetCommandState(CommandState::EmptyProject);
+    UpdateHistoryCommands();
+    BuildRecentItems();
+    setAcceptDrops(true);
 
     // Accelerators act before any widget of this window sees the key, the table included.
     qApp->installEventFilter(this);
@@ -134,17 +139,23 @@ void CCalcDialog::BuildMenu()
          {{"Новый                     CTRL+N", cmd::kNewProject, &CCalcDialog::OnNewProject},
           {"Открыть                 CTRL+O", cmd::kOpenProject, &CCalcDialog::OnOpenProject},
           {"Печать...                CTRL+P", cmd::kPrintTable, &CCalcDialog::OnPrintTable},
+          {"Сохранить                F2", cmd::kSaveProject, &CCalcDialog::OnSaveProject},
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Экспорт таблицы в CSV...", cmd::kExportCsv, &CCalcDialog::OnExportTableCsv},
+          {"Импорт из CSV...", cmd::kImportCsv, &CCalcDialog::OnImportTableCsv},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
         {"Расчет",
-         {{"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
+         {{"Отменить               CTRL+Z", cmd::kUndo, &CCalcDialog::OnUndo},
+          {"Повторить             CTRL+Y", cmd::kRedo, &CCalcDialog::OnRedo},
+          {"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
           {"Изменить сечение      E", cmd::kEditSection, &CCalcDialog::OnEditSection},
           {"Копировать сечение INSERT", cmd::kCopySection, &CCalcDialog::OnCopySection},
           {"Удалить сечение       DELETE", cmd::kDeleteSection, &CCalcDialog::OnDeleteSection},
           {"Результаты расчета R", cmd::kShowResults, &CCalcDialog::OnShowResults},
           {"Схемы                         S", cmd::kShowScheme, &CCalcDialog::OnShowScheme},
-          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation}}},
+          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation},
+          {"Проверка армирования A", cmd::kCheckReinforcement, &CCalcDialog::OnCheckReinforcement}}},
         {"Настройки",
          {{"Настройки                  SHIFT+O", cmd::kSettings, &CCalcDialog::OnSettings},
           {"Цвет фона...", cmd::kBackgroundColour, &CCalcDialog::OnBackgroundColour}}},
@@ -161,6 +172,15 @@ void CCalcDialog::BuildMenu()
             connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
             actions_[item.command] = action;
         }
+    }
+    fileMenu_ = menuBar_->actions().front()->menu();
+    // Copying and pasting the table have keys and context-menu items but no item of the main menu.
+    for (const auto& [command, handler] : {std::pair{cmd::kCopyTable, &CCalcDialog::OnCopyToClipboard},
+                                           std::pair{cmd::kPasteTable, &CCalcDialog::OnPasteFromClipboard}}) {
+        auto* action = new QAction(this);
+        const auto run = handler;
+        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        actions_[command] = action;
     }
 }
 
@@ -228,7 +248,11 @@ void CCalcDialog::RefreshCounts()
     errorCountField_->setText(QString::fromStdString(fmt::Int(project_.ErrorCount())));
 }
 
-void CCalcDialog::SetModifiedMark(bool modified) { project_.modified = modified ? 1 : 0; }
+void CCalcDialog::SetModifiedMark(bool modified)
+{
+    project_.modified = modified ? 1 : 0;
+    UpdateCaption();
+}
 
 void CCalcDialog::FocusTable() { table_->setFocus(Qt::OtherFocusReason); }
 
@@ -243,7 +267,8 @@ struct Accelerator {
     bool keypad = false;
 };
 
-// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В).
+// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В,
+// Ф, Я, Н, М).
 const Accelerator kAccelerators[] = {
     {Qt::Key_Plus, Qt::NoModifier, cmd::kAddSection, true},
     {Qt::Key_N, Qt::ControlModifier, cmd::kNewProject},
@@ -273,6 +298,19 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
+    {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
+    {Qt::Key_F2, Qt::NoModifier, cmd::kSaveProject},
+    {Qt::Key_Z, Qt::ControlModifier, cmd::kUndo},
+    {0x042F, Qt::ControlModifier, cmd::kUndo},
+    {Qt::Key_Y, Qt::ControlModifier, cmd::kRedo},
+    {0x041D, Qt::ControlModifier, cmd::kRedo},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, cmd::kRedo},
+    {0x042F, Qt::ControlModifier | Qt::ShiftModifier, cmd::kRedo},
+    {Qt::Key_C, Qt::ControlModifier, cmd::kCopyTable},
+    {0x0421, Qt::ControlModifier, cmd::kCopyTable},
+    {Qt::Key_V, Qt::ControlModifier, cmd::kPasteTable},
+    {0x041C, Qt::ControlModifier, cmd::kPasteTable},
 };
 
 }  // namespace
@@ -332,9 +370,15 @@ void CCalcDialog::ShowInfo(std::string_view text)
     services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
 }
 
-void CCalcDialog::SetCaptionFromFile()
+void CCalcDialog::SetCaptionFromFile() { UpdateCaption(); }
+
+void CCalcDialog::UpdateCaption()
 {
-    setWindowTitle(QString::fromStdString(project_.fileName) + " - " + QString::fromUtf8(kTitle));
+    const QString mark = project_.modified ? QStringLiteral("*") : QString();
+    if (filePath_.empty())
+        setWindowTitle(QString::fromUtf8(kTitle) + mark);
+    else
+        setWindowTitle(QString::fromStdString(project_.fileName) + mark + " - " + QString::fromUtf8(kTitle));
 }
 
 SaveOutcome CCalcDialog::SaveWithDialog()
@@ -343,15 +387,21 @@ SaveOutcome CCalcDialog::SaveWithDialog()
     const std::optional<std::string> path = services_.AskSavePath(kProjectFiles);
     if (!path) return SaveOutcome::Cancelled;
     const SaveOutcome outcome = SaveProjectToPath(project_, *path);
-    if (outcome == SaveOutcome::Written) {
-        SetModifiedMark(false);
-        SetCaptionFromFile();
-    }
+    if (outcome == SaveOutcome::Written) SavedTo(*path);
     return outcome;
 }
 
-bool CCalcDialog::SaveBeforeLeaving()
+bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
 {
+    if (toOwnFile && !filePath_.empty()) {
+        if (project_.Sections().empty()) return true;
+        if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
+            ShowInfo(kCannotCreate);
+            return false;
+        }
+        SavedTo(filePath_);
+        return true;
+    }
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;
@@ -374,28 +424,34 @@ void CCalcDialog::OnNewProject()
         if (answer == UiServices::Answer::Yes) {
             // Unsaved sections are only thrown away once they are on disk.
             if (project_.Sections().empty()) ShowInfo(kNoData);
-            else if (!SaveBeforeLeaving()) return;
+            else if (!SaveBeforeLeaving(false)) return;
         }
     }
     project_.ClearSections();
     table_->DeleteAllRows();
-    setWindowTitle(QString::fromUtf8(kTitle));
+    filePath_.clear();
+    history_.Clear();
+    UpdateHistoryCommands();
     SetModifiedMark(false);
     SetCommandState(CommandState::EmptyProject);
     RefreshCounts();
 }
 
+bool CCalcDialog::ReadyToOpen()
+{
+    if (!project_.modified) return true;
+    const UiServices::Answer answer = AskToSave();
+    if (answer == UiServices::Answer::Yes) {
+        // The user opens the file with a second command.
+        OnSaveProjectAs();
+        return false;
+    }
+    return answer == UiServices::Answer::No;
+}
+
 void CCalcDialog::OnOpenProject()
 {
-    if (project_.modified) {
-        const UiServices::Answer answer = AskToSave();
-        if (answer == UiServices::Answer::Cancel) return;
-        if (answer == UiServices::Answer::Yes) {
-            // The user opens the file with a second command.
-            OnSaveProjectAs();
-            return;
-        }
-    }
+    if (!ReadyToOpen()) return;
     const std::optional<std::string> path = services_.AskOpenPath(kProjectFiles);
     if (!path) return;
     OpenFromPath(*path);
@@ -412,6 +468,11 @@ void CCalcDialog::OpenFromPath(const std::string& path)
     case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
     case OpenOutcome::Read: break;
     }
+    filePath_ = path;
+    history_.Clear();
+    UpdateHistoryCommands();
+    recent_.Add(path);
+    BuildRecentItems();
     SetCaptionFromFile();
     table_->RefillAll();
     FocusTable();
@@ -435,7 +496,8 @@ void CCalcDialog::OnExit()
     if (project_.modified) {
         const UiServices::Answer answer = AskToSave();
         if (answer == UiServices::Answer::Cancel) return;
-        if (answer == UiServices::Answer::Yes && !SaveBeforeLeaving()) return;
+        // Yes saves as "Сохранить" does: to the project's own file when it has one.
+        if (answer == UiServices::Answer::Yes && !SaveBeforeLeaving(true)) return;
     } else if (services_.ShowMessage("Выйти из программы?", UiServices::Buttons::YesNo,
                                      UiServices::Icon::Question) != UiServices::Answer::Yes) {
         return;

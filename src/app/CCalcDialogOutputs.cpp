@@ -2,6 +2,7 @@
 #include "app/CCalcDialog.h"
 
 #include "dxf/ExportDrawing.h"
+#include "graphics/PrintReinforcementCheck.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
@@ -40,6 +41,12 @@ void CCalcDialog::ShowScheme(int position)
 {
     CGraphDlg dialog(project_, position, this);
     services_.RunModal(dialog);
+}
+
+void CCalcDialog::PrintReinforcementCheck(const ReinforcementCheckReport& report)
+{
+    MessageBoxSink sink(services_);
+    gfx::PrintReinforcementCheck(project_, report, services_.PrintDialog(), sink);
 }
 
 bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }

@@ -25,6 +25,7 @@ void CCalcDialog::OnAddSection()
     CInputDlg dialog(project_, this);
     dialog.SetWarningHandler(WarnThrough(services_));
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
+    const int selectionBefore = table_->SelectionMark();
 
     Section& section = project_.AppendSection();
     dialog.StoreInto(section);
@@ -38,7 +39,8 @@ void CCalcDialog::OnAddSection()
     table_->SetSelectionMark(last);
     table_->SetRowSelectedFocused(last);
 
-    SetModified();
+    history_.RecordAppend(last, 1, selectionBefore, last);
+    CommandDone();
     SetCommandState(CommandState::HasSections);
 }
 
@@ -53,6 +55,7 @@ void CCalcDialog::OnEditSection()
     dialog.LoadFrom(*section);
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
+    const Section before = *section;
     dialog.StoreInto(*section);
     SectionCalculator::Calculate(project_, *section);
 
@@ -62,7 +65,8 @@ void CCalcDialog::OnEditSection()
     table_->SetSelectionMark(row);
 
     RefreshCounts();
-    SetModified();
+    history_.RecordEdit(row, before, row, row);
+    CommandDone();
 }
 
 void CCalcDialog::OnCopySection()
@@ -86,7 +90,8 @@ void CCalcDialog::OnCopySection()
     table_->SetRowSelectedFocused(last);
 
     RefreshCounts();
-    SetModified();
+    history_.RecordAppend(last, 1, row, last);
+    CommandDone();
 }
 
 void CCalcDialog::OnDeleteSection()
@@ -97,6 +102,7 @@ void CCalcDialog::OnDeleteSection()
         UiServices::Answer::Ok)
         return;
 
+    const Section removed = *project_.SectionAt(row);
     project_.RemoveSection(row);
     if (project_.Sections().empty()) SetCommandState(CommandState::EmptyProject);
     project_.Recount();
@@ -110,7 +116,8 @@ void CCalcDialog::OnDeleteSection()
     table_->viewport()->update();
 
     RefreshCounts();
-    SetModified();
+    history_.RecordDelete(row, removed, row, next);
+    CommandDone();
 }
 
 void CCalcDialog::OnSettings()
@@ -119,12 +126,15 @@ void CCalcDialog::OnSettings()
     dialog.SetWarningHandler(WarnThrough(services_));
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
+    const ProjectSettings before = project_.settings;
+    const int selectionBefore = table_->SelectionMark();
     project_.settings = dialog.Settings();
     project_.ComputeMaterialValues();
     for (const auto& section : project_.Sections()) SectionCalculator::Calculate(project_, *section);
     table_->RefillAll();
 
-    SetModified();
+    history_.RecordSettings(before, selectionBefore, -1);
+    CommandDone();
     RefreshCounts();
 }
 

@@ -8,7 +8,7 @@ struct Section;
 class SectionCalculator {
 public:
     // Along the grillage: load case, moments, shear, punching, strip, longitudinal and vertical bars.
-    // Writes the project's SchemeValues before any check can fail.
+    // Writes the project's SchemeValues before any check can fail, and a copy into the section.
     static void CalculateLongitudinal(Project& project, Section& section);
     // Across the grillage: top and bottom transverse bars. Uses designSpan from the project's
     // SchemeValues and bottomBarDiameter, so it must follow CalculateLongitudinal of the same section.

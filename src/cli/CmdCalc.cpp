@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/SectionCalculator.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -33,8 +32,9 @@ void WriteSettings(JsonWriter& j, const ProjectSettings& s)
     j.EndObject();
 }
 
-void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
+void WriteSection(JsonWriter& j, const Section& s)
 {
+    const SchemeValues& v = s.scheme;
     j.BeginObject();
     j.Int("number", s.number);
     j.Int("singleSpan", s.singleSpan);
@@ -93,9 +93,9 @@ void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
     j.EndObject();
 }
 
-int PrintJson(Project& p)
+int PrintJson(const Project& p)
 {
-    JsonWriter j;
+    JsonWriter j(stdout);
     j.BeginObject();
     WriteSettings(j, p.settings);
     j.BeginObject("materials");
@@ -106,16 +106,14 @@ int PrintJson(Project& p)
     j.Real("rbtSer", p.tables.rbtSer);
     j.EndObject();
     j.BeginArray("sections");
-    for (const auto& s : p.Sections()) {
-        // The scheme values belong to the section calculated last: calculate a copy to get its own.
-        Section copy = *s;
-        SectionCalculator::CalculateLongitudinal(p, copy);
-        WriteSection(j, *s, p.scheme);
-    }
+    for (const auto& s : p.Sections()) WriteSection(j, *s);
     j.EndArray();
     j.EndObject();
-    std::fputs(j.Text().c_str(), stdout);
-    std::fputc('\n', stdout);
+    j.Newline();
+    if (!j.Finish()) {
+        PrintError("calc: cannot write the output");
+        return kExitFailure;
+    }
     return kExitOk;
 }
 

@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
@@ -30,13 +28,3 @@ int RunPrintSection(int argc, char** argv, int first)
         gfx::PrintSectionCalculation(project, section, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintSection(int, char**, int)
-{
-    PrintError("print-section: команда недоступна в этой сборке");
-    return kExitFailure;
-}
-
-#endif

@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
@@ -26,13 +24,3 @@ int RunPrintTable(int argc, char** argv, int first)
         gfx::PrintSectionTable(project, dialog, messages);
     });
 }
-
-#else
-
-int RunPrintTable(int, char**, int)
-{
-    PrintError("print-table: команда недоступна в этой сборке");
-    return kExitFailure;
-}
-
-#endif

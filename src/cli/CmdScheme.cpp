@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#ifdef DUNMALET_WITH_QT
-
 #include "calc/SectionCalculator.h"
 #include "cli/DrawingOutput.h"
 #include "graphics/DrawScheme.h"
@@ -38,13 +36,3 @@ int RunScheme(int argc, char** argv, int first)
     });
     return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
-
-#else
-
-int RunScheme(int, char**, int)
-{
-    PrintError("scheme: команда недоступна в этой сборке");
-    return kExitFailure;
-}
-
-#endif

@@ -1,5 +1,3 @@
-#ifdef DUNMALET_WITH_QT
-
 #include "cli/DrawingOutput.h"
 
 #include "model/NumberFormat.h"
@@ -40,5 +38,3 @@ int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string&
     const QByteArray& bytes = target.Bytes();
     return WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
-
-#endif

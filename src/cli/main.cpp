@@ -15,9 +15,13 @@ const char* const kUsage =
     "  dunmalet-cli calc FILE.dml [--json]          таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf      чертеж армирования в DXF\n"
+    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]   чертеж армирования на листах\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]   печать таблицы сечений\n"
+    "  dunmalet-cli table FILE.dml -o OUT.csv       таблица сечений для электронной таблицы (CSV)\n"
+    "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]   проект из таблицы CSV\n"
+    "  dunmalet-cli check FILE.dml [--json]         проверка минимального армирования (или JSON)\n"
     "  dunmalet-cli --version | --help | COMMAND --help\n";
 
 const char* const kConventions =
@@ -32,6 +36,10 @@ const Command kCommands[] = {
     {"calc", RunCalc},           {"report", RunReport},
     {"export", RunExport},       {"scheme", RunScheme},
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
+    {"table", RunTable},
+    {"import", RunImport},
+    {"check", RunCheck},
+    {"drawing", RunDrawing},
 };
 
 bool IsHelp(const char* a) { return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0; }

@@ -78,6 +78,12 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // One line, vertically centred in the rectangle.
     virtual void DrawTextInRect(const Rect& r, std::string_view text, TextAlign align) = 0;
+    // A text as a drawing places it: the left end of its base line at (x, y), its capitals `height`
+    // high, turned counter-clockwise by `angle` degrees; stretched or squeezed along the base line
+    // to `width` when that is above 0; underlined when asked. In the text colour of the surface,
+    // the face of the current font, on a transparent ground.
+    virtual void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                            std::string_view text) = 0;
     // Width of the text's cell in the current font, device units.
     virtual int TextWidth(std::string_view text) = 0;
     virtual Color SetTextColor(Color c) = 0;

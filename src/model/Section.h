@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/SchemeValues.h"
+
 // One grillage section: one row of the section table. Units: grillage, wall and pile sizes in cm;
 // cage and bar lengths, spacings and diameters in mm; loads in kN and kN/m; moduli in MPa.
 struct Section {
@@ -52,6 +54,9 @@ struct Section {
     std::string transverseMessage;     // UTF-8
     int longitudinalOk = 0;
     int transverseOk = 0;
+    // What this section's own longitudinal calculation left, kept so that a listing of all sections
+    // need not calculate each one again.
+    SchemeValues scheme;
 
     bool IsDone() const { return longitudinalOk == 1 && transverseOk == 1; }
 

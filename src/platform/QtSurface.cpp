@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,7 @@ QtSurface::QtSurface(QPainter& painter, const QPalette& palette)
     brush_ = gfx::Brush{gfx::BrushStyle::Solid, gfx::kWhite};
     font_ = gfx::Font{};
     qfont_ = ToQFont(font_, painter_.device());
+    fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
     painter_.setFont(qfont_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     ApplyPen();
@@ -141,6 +143,7 @@ gfx::Font QtSurface::SelectFont(const gfx::Font& font)
     gfx::Font old = font_;
     font_ = font;
     qfont_ = ToQFont(font_, painter_.device());
+    fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
     painter_.setFont(qfont_);
     return old;
 }
@@ -195,17 +198,54 @@ void QtSurface::DrawCellBackground(const QRect& cell)
     if (backMode_ == gfx::BackgroundMode::Opaque) painter_.fillRect(cell, ToQColor(backColor_));
 }
 
+const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
+{
+    // The key names the font as well; the face is spelt out, its pointer may differ between callers.
+    std::string key;
+    key.reserve(text.size() + 48);
+    key += font_.face;
+    key += '\0';
+    key += std::to_string(font_.height);
+    key += '/';
+    key += std::to_string(font_.weight);
+    key += '\0';
+    key += text;
+    auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+
+    constexpr size_t kCacheLimit = 8192;
+    if (shaped_.size() >= kCacheLimit) shaped_.clear();
+    const QFontMetrics fm(qfont_, painter_.device());
+    QTextLayout layout(ToQString(text), qfont_, painter_.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText shaped;
+    shaped.ascent = fm.ascent();
+    if (line.isValid()) {
+        shaped.width = qRound(line.horizontalAdvance());
+        // Glyph positions are relative to the line's top; put them on a baseline at 0, so that they
+        // can be drawn on the integer baseline of the font's metrics, as a plain drawText does.
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= line.ascent();
+            run.setPositions(positions);
+            shaped.runs.append(run);
+        }
+    }
+    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
 void QtSurface::TextOut(int x, int y, std::string_view text)
 {
-    const QString s = ToQString(text);
-    const QFontMetrics fm(qfont_, painter_.device());
+    const ShapedText& shaped = Shape(text);
     x = Limit(x);
     y = Limit(y);
-    const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
-    DrawCellBackground(cell);
+    DrawCellBackground(QRect(x, y, shaped.width, fontHeight_));
     const QPen pen = painter_.pen();
     painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(x, y + fm.ascent()), s);
+    const QPointF baseline(x, y + shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
     painter_.setPen(pen);
 }
 
@@ -232,11 +272,44 @@ void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::T
     painter_.setPen(pen);
 }
 
-int QtSurface::TextWidth(std::string_view text)
+void QtSurface::PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                           std::string_view text)
 {
-    const QFontMetrics fm(qfont_, painter_.device());
-    return fm.horizontalAdvance(ToQString(text));
+    if (!(height > 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (placedCapRatio_ == 0) {
+        // The capital height of the face, measured once at a size where rounding does not matter.
+        placedFont_ = qfont_;
+        placedFont_.setPixelSize(1000);
+        const QFontMetricsF fm(placedFont_, painter_.device());
+        placedCapRatio_ = fm.capHeight() > 0 ? fm.capHeight() / 1000 : 0.72;
+    }
+    // Fonts come in whole pixel sizes; the painter scales the nearest one to the exact height.
+    const double em = height / placedCapRatio_;
+    const int size = std::max(1, static_cast<int>(std::lround(std::min(em, 1e6))));
+    if (placedFont_.pixelSize() != size) placedFont_.setPixelSize(size);
+    if (placedFont_.underline() != underline) placedFont_.setUnderline(underline);
+    const QString s = ToQString(text);
+    double sx = em / size;
+    const double sy = sx;
+    if (width > 0) {
+        const double natural = QFontMetricsF(placedFont_, painter_.device()).horizontalAdvance(s) * sx;
+        if (natural > 0) sx *= width / natural;
+    }
+    const QFont font = painter_.font();
+    const QPen pen = painter_.pen();
+    const QTransform transform = painter_.transform();
+    painter_.setFont(placedFont_);
+    painter_.setPen(ToQColor(textColor_));
+    painter_.translate(x, y);
+    if (angle != 0) painter_.rotate(-angle);
+    if (std::fabs(sx - 1) > 1e-3 || std::fabs(sy - 1) > 1e-3) painter_.scale(sx, sy);
+    painter_.drawText(QPointF(0, 0), s);
+    painter_.setTransform(transform);
+    painter_.setPen(pen);
+    painter_.setFont(font);
 }
+
+int QtSurface::TextWidth(std::string_view text) { return Shape(text).width; }
 
 gfx::Color QtSurface::SetTextColor(gfx::Color c)
 {

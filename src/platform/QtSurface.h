@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPalette>
+
+#include <string>
+#include <unordered_map>
 
 #include "graphics/Surface.h"
 
@@ -30,6 +35,8 @@ public:
 
     void TextOut(int x, int y, std::string_view text) override;
     void DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align) override;
+    void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                    std::string_view text) override;
     int TextWidth(std::string_view text) override;
     gfx::Color SetTextColor(gfx::Color c) override;
     gfx::Color SetBackgroundColor(gfx::Color c) override;
@@ -44,6 +51,15 @@ public:
     static QFont ToQFont(const gfx::Font& font, QPaintDevice* device);
 
 private:
+    // A text shaped once in the current font: its glyphs, placed on a baseline at y 0, and the
+    // integer width and ascent of its cell.
+    struct ShapedText {
+        QList<QGlyphRun> runs;
+        int width = 0;
+        int ascent = 0;
+    };
+    const ShapedText& Shape(std::string_view text);
+
     void ApplyPen();
     void ApplyBrush();
     void DrawCellBackground(const QRect& cell);
@@ -58,6 +74,12 @@ private:
     gfx::Color backColor_ = gfx::kWhite;
     gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
     QPoint current_;
+    int fontHeight_ = 0;   // of the cell, device units
+    // Printouts repeat the same numbers and captions many times: each is shaped once per font.
+    std::unordered_map<std::string, ShapedText> shaped_;
+    // The font of placed texts at its last size, and the capital height of its face per unit of size.
+    QFont placedFont_;
+    double placedCapRatio_ = 0;
     // The painter's own state, restored on destruction.
     bool saved_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/QtUiServices.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -80,6 +82,13 @@ std::string QtUiServices::ExecutableDir()
 std::string QtUiServices::ConfigDir()
 {
     return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/dunmalet").toStdString();
+}
+
+std::string QtUiServices::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtUiServices::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }

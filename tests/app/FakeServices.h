@@ -59,6 +59,7 @@ public:
     std::vector<QString> modalTitles;
     std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
     std::string exeDir, configDir;
+    std::string clipboard;
     FakePrintDialog printDialog;
 
     Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) override
@@ -91,6 +92,8 @@ public:
     void ShellOpen(const std::string& path) override { shellOpened.push_back(path); }
     std::string ExecutableDir() override { return exeDir; }
     std::string ConfigDir() override { return configDir; }
+    std::string ClipboardText() override { return clipboard; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { return printDialog; }
     int RunModal(QDialog& dialog) override
     {

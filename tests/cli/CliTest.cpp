@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/RunCommand.h"
@@ -28,10 +30,37 @@ TEST(Cli, JsonCarriesSettingsMaterialsAndSectionsWithTheirScheme)
 {
     const CommandResult r = Cli("calc " + kExample + " --json");
     ASSERT_EQ(r.status, 0);
-    for (const char* key : {"\"settings\": {", "\"materials\": {", "\"rbtSer\": 1.1000000000000001",
+    for (const char* key : {"\"settings\": {", "\"materials\": {", "\"rbtSer\": 1.1",
                             "\"sections\": [", "\"scheme\": {", "\"loadCase\": 5", "\"cageWeight\": ",
                             "\"longitudinalMessage\": \"В продольном направлении:\\nНе выполняется"})
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
+}
+
+// Every value of the sample project as its own calculation leaves it, each section with the scheme
+// values of its own longitudinal calculation, reals in their shortest round-trip form.
+TEST(Cli, JsonOfTheSampleProjectIsUnchanged)
+{
+    std::ifstream in(DUNMALET_SOURCE_DIR "/tests/cli/data/with-errors.json", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Cli("calc " + kExample + " --json").out, expected);
+}
+
+// A full disk is a failure, not a truncated listing reported as success.
+TEST(Cli, JsonThatCannotBeWrittenFails)
+{
+    EXPECT_EQ(Cli("calc " + kExample + " --json >/dev/full").status, 1);
+}
+
+// The commands that only calculate start without Qt; the dynamic loader lists every library it maps.
+TEST(Cli, CommandsThatDrawNothingDoNotLoadQt)
+{
+    for (const std::string args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
+                                   "export " + kExample + " -o /nonexistent/x.dxf", "check " + kExample}) {
+        const CommandResult r = RunCommand("LD_DEBUG=libs '" DUNMALET_CLI "' " + args + " 2>&1 >/dev/null");
+        EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << args;
+        EXPECT_EQ(r.out.find("libQt6"), std::string::npos) << args;
+    }
 }
 
 // The JSON and the table read the same under a Russian locale, which writes decimal commas.

@@ -44,6 +44,7 @@ TEST_F(Installed, FilesAreWhereALinuxDesktopLooksForThem)
     std::vector<std::string> expected = {
         "bin/dunmalet",
         "bin/dunmalet-cli",
+        "libexec/dunmalet/dunmalet-cli-draw",
         "share/applications/dunmalet.desktop",
         "share/dunmalet/help/О программе.htm",
         "share/man/man1/dunmalet-cli.1",
@@ -96,6 +97,6 @@ TEST_F(Installed, TheManualPageListsEveryCommand)
         ++commands;
         EXPECT_NE(man.out.find("       " + command + " "), std::string::npos) << command;
     }
-    EXPECT_GE(commands, 6);
+    EXPECT_GE(commands, 10);
     EXPECT_EQ(RunCommand("MANWIDTH=200 man -l '" + Usr("share/man/man1/dunmalet.1") + "' >/dev/null 2>&1").status, 0);
 }

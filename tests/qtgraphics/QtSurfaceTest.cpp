@@ -127,3 +127,40 @@ TEST(QtSurface, ThePaintersOwnToolsComeBack)
     }
     EXPECT_EQ(p.pen(), pen);
 }
+
+// Each text is shaped once and kept per font: the width and the pixels must still be those of the
+// font selected at the time, as the font's own metrics and a plain text draw give them.
+TEST(QtSurface, ShapedTextsMeasureAndDrawAsTheirFontDoes)
+{
+    const gfx::Font fonts[] = {{"Arial", 20, 400}, {"Arial", 20, 700}, {"Arial", 41, 400}};
+    const char* const texts[] = {"Результаты расчета ", "12.5", "Сечение №1", "Ø 12 A400, шаг 150"};
+    QImage canvas = Canvas();
+    QPainter shared(&canvas);
+    QtSurface one(shared);  // measures every text in every font, twice, through its cache
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const gfx::Font& font : fonts) {
+            const QFont qf = QtSurface::ToQFont(font, &canvas);
+            const QFontMetrics fm(qf, &canvas);
+            one.SelectFont(font);
+            for (const char* text : texts) {
+                SCOPED_TRACE(std::string(text) + " " + std::to_string(font.height) + "/" + std::to_string(font.weight));
+                EXPECT_EQ(one.TextWidth(text), fm.horizontalAdvance(QString::fromUtf8(text)));
+                if (pass > 0) continue;
+                QImage drawn = Canvas(400, 60, Qt::white), expected = Canvas(400, 60, Qt::white);
+                {
+                    QPainter p(&drawn);
+                    QtSurface g(p);
+                    g.SelectFont(font);
+                    g.TextOut(7, 5, text);
+                }
+                {
+                    QPainter p(&expected);
+                    p.setFont(qf);
+                    p.setPen(Qt::black);
+                    p.drawText(QPoint(7, 5 + fm.ascent()), QString::fromUtf8(text));
+                }
+                EXPECT_EQ(drawn, expected);
+            }
+        }
+    }
+}
