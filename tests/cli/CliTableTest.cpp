@@ -78,8 +78,9 @@ TEST_F(CliTable, ABadTableWritesNoFileAndSaysWhy)
         int status;
         std::string message;
     } const cases[] = {
-        {"import /nonexistent.csv -o " + Q("x.dml"), 1, "Невозможно открыть файл.\n"},
-        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл.\n"},
+        {"import /nonexistent.csv -o " + Q("x.dml"), 1,
+         "Невозможно открыть файл. /nonexistent.csv: No such file or directory\n"},
+        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл. /dev/zero: не обычный файл\n"},
         {"import " + Q("bad.csv") + " -o " + Q("x.dml") + " --settings /nonexistent.dml", 1,
          "Невозможно открыть файл. /nonexistent.dml: No such file or directory\n"},
         {"import " + Q("bad.csv"), 2, "Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]\n"},
