@@ -36,23 +36,36 @@ QString MissingRussianTexts::translate(const char* context, const char* sourceTe
 
 namespace {
 
-// The file system model's dates follow the system's locale; this view of it the program's.
-class RussianDates : public QIdentityProxyModel {
+// The file system model's sizes and dates follow the system's locale ("865 bytes", "18 Dec 2026");
+// this view of it the program's Russian.
+class RussianSizesAndDates : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
-        if (files && role == Qt::DisplayRole && index.column() == kDateColumn) {
-            const QDateTime modified = files->lastModified(mapToSource(index));
-            if (modified.isValid()) return QLocale().toString(modified, QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == kSizeColumn && !files->isDir(source)) return Size(files->size(source));
+            if (index.column() == kDateColumn) {
+                const QDateTime modified = files->lastModified(source);
+                if (modified.isValid()) return QLocale().toString(modified, QStringLiteral("dd.MM.yyyy HH:mm"));
+            }
         }
         return QIdentityProxyModel::data(index, role);
     }
 
 private:
+    static constexpr int kSizeColumn = 1;
     static constexpr int kDateColumn = 3;
+
+    // "865 байт", "12,1 кБ", "4,8 МБ".
+    static QString Size(qint64 bytes)
+    {
+        if (bytes < 1024) return QStringLiteral("%1 байт").arg(bytes);
+        return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    }
 };
 
 }  // namespace
@@ -60,7 +73,7 @@ private:
 void PrepareFileDialog(QFileDialog& dialog)
 {
     auto* model = dialog.findChild<QFileSystemModel*>();
-    if (model) dialog.setProxyModel(new RussianDates(&dialog));
+    if (model) dialog.setProxyModel(new RussianSizesAndDates(&dialog));
     auto* view = dialog.findChild<QTreeView*>();
     if (!model || !view) return;
     QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {

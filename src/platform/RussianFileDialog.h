@@ -15,7 +15,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Makes a (non-native) file dialog show its dates in Russian ("18.12.2026 18:33", not the system's
-// "18 Dec 2026") and widens the size, type and date columns of its detail view to their texts each
+// Makes a (non-native) file dialog show its sizes and dates in Russian ("865 байт", "18.12.2026
+// 18:33", not the system's "865 bytes", "18 Dec 2026") and widens the size, type and date columns of its detail view to their texts each
 // time a folder has been read, so that no date is cut to "18.12.…".
 void PrepareFileDialog(QFileDialog& dialog);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -36,7 +37,8 @@ QModelIndex RowOf(QFileDialog& dialog, const QString& name)
 
 }  // namespace
 
-// A folder's type reads "Папка", its date is Russian and whole in its column.
+// A folder's type reads "Папка", a file's size and every date are Russian, and the date is whole in
+// its column.
 TEST(FileDialog, TypesAndDatesInRussianAndUncut)
 {
     EnsureApplication();
@@ -44,6 +46,11 @@ TEST(FileDialog, TypesAndDatesInRussianAndUncut)
     QCoreApplication::installTranslator(&texts);
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("проекты")));
+    {
+        QFile file(dir.filePath(QStringLiteral("дом.dml")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(865, 'x'));
+    }
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -58,6 +65,10 @@ TEST(FileDialog, TypesAndDatesInRussianAndUncut)
     const QString date = model->index(folder.row(), 3, folder.parent()).data().toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch())
         << date.toStdString();
+
+    const QModelIndex file = RowOf(dialog, QStringLiteral("дом.dml"));
+    ASSERT_TRUE(file.isValid());
+    EXPECT_EQ(model->index(file.row(), 1, file.parent()).data().toString().toStdString(), "865 байт");
 
     auto* view = dialog.findChild<QTreeView*>();
     const int needed = view->fontMetrics().horizontalAdvance(date);
