@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/OutOfMemory.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
 #include "platform/RussianFileDialog.h"
@@ -14,7 +15,7 @@
 
 int CApp::Run(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    OutOfMemoryGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
@@ -32,13 +33,14 @@ int CApp::Run(int argc, char** argv)
 
     Project project;
     QtUiServices services(QStringLiteral("Дунмалет"));
+    app.SetReport([&services] { ReportOutOfMemory(services); });
     CCalcDialog window(project, services);
     services.SetParentWindow(&window);
 
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         window.show();
-        window.OpenAtStartup(args.at(1).toStdString());
+        RunCatchingOutOfMemory(services, [&] { window.OpenAtStartup(args.at(1).toStdString()); });
     }
     window.exec();
     return 0;

@@ -13,6 +13,8 @@
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
 #include "app/InstallLayout.h"
+#include "app/OutOfMemory.h"
+#include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -99,7 +101,8 @@ void CCalcDialog::BuildButtons(QWidget* client)
         auto* b = new QPushButton(QString::fromUtf8(s.text), client);
         du::Place(b, s.x, 7, s.width, 17);
         const auto handler = s.handler;
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
         buttons_[s.id] = b;
     }
     // The default button: Enter in the main window edits the selected section.
@@ -169,7 +172,8 @@ void CCalcDialog::BuildMenu()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setData(item.command);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
             actions_[item.command] = action;
         }
     }
@@ -179,7 +183,8 @@ void CCalcDialog::BuildMenu()
                                            std::pair{cmd::kPasteTable, &CCalcDialog::OnPasteFromClipboard}}) {
         auto* action = new QAction(this);
         const auto run = handler;
-        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        connect(action, &QAction::triggered, this,
+                [this, run] { RunCatchingOutOfMemory(services_, [&] { (this->*run)(); }); });
         actions_[command] = action;
     }
 }
@@ -221,7 +226,8 @@ bool CCalcDialog::IsCommandEnabled(int command) const
 bool CCalcDialog::RunCommand(int command)
 {
     if (!IsCommandEnabled(command)) return false;
-    actions_.at(command)->trigger();
+    // Qt's own dispatch may allocate before the command's guard is reached.
+    RunCatchingOutOfMemory(services_, [&] { actions_.at(command)->trigger(); });
     return true;
 }
 
@@ -370,8 +376,6 @@ void CCalcDialog::ShowInfo(std::string_view text)
     services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
 }
 
-void CCalcDialog::SetCaptionFromFile() { UpdateCaption(); }
-
 void CCalcDialog::UpdateCaption()
 {
     const QString mark = project_.modified ? QStringLiteral("*") : QString();
@@ -393,15 +397,7 @@ SaveOutcome CCalcDialog::SaveWithDialog()
 
 bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
 {
-    if (toOwnFile && !filePath_.empty()) {
-        if (project_.Sections().empty()) return true;
-        if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
-            ShowInfo(kCannotCreate);
-            return false;
-        }
-        SavedTo(filePath_);
-        return true;
-    }
+    if (toOwnFile && !filePath_.empty()) return project_.Sections().empty() || WriteOwnFile();
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;
@@ -461,23 +457,45 @@ void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
 
 void CCalcDialog::OpenFromPath(const std::string& path)
 {
-    switch (OpenProjectFromPath(project_, path)) {
-    case OpenOutcome::Cancelled: return;
-    // A failed open leaves the project as it was; the window keeps showing it.
-    case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
-    case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
-    case OpenOutcome::Read: break;
+    // Running out of memory before the window shows the new file puts back the old project and
+    // what the window showed of it.
+    ProjectSnapshot before(project_);
+    std::string previousPath = filePath_;
+    try {
+        switch (OpenProjectFromPath(project_, path)) {
+        case OpenOutcome::Cancelled: return;
+        // A failed open leaves the project as it was; the window keeps showing it.
+        case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+        case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
+        case OpenOutcome::Read: break;
+        }
+        filePath_ = path;
+        recent_.Add(path);
+        BuildRecentItems();
+        project_.modified = 0;
+        ShowProject();
+        FocusTable();
+        table_->SetRowSelectedFocused(0);
+        // The new file starts without a history (cleared below, once nothing can fail).
+        actions_.at(cmd::kUndo)->setEnabled(false);
+        actions_.at(cmd::kRedo)->setEnabled(false);
+    } catch (const std::bad_alloc&) {
+        before.Restore(project_);
+        filePath_.swap(previousPath);
+        try {
+            ShowProject();
+            UpdateHistoryCommands();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
     }
-    filePath_ = path;
     history_.Clear();
-    UpdateHistoryCommands();
-    recent_.Add(path);
-    BuildRecentItems();
-    SetCaptionFromFile();
+}
+
+void CCalcDialog::ShowProject()
+{
     table_->RefillAll();
-    FocusTable();
-    table_->SetRowSelectedFocused(0);
-    SetModifiedMark(false);
+    UpdateCaption();
     RefreshCounts();
     SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);
 }

@@ -126,11 +126,14 @@ private:
     // toOwnFile: as "Сохранить", without a dialog when the project has its own file.
     bool SaveBeforeLeaving(bool toOwnFile);
     void OpenFromPath(const std::string& path);
-    void SetCaptionFromFile();
+    // Fills the table, the caption, the counts and the command state from the project.
+    void ShowProject();
     // Program title, the file's name when there is one, and "*" while the project is modified.
     void UpdateCaption();
     // After a successful write to path: the file is the project's own, its state the saved one.
     void SavedTo(const std::string& path);
+    // Writes the project over its own file; a failure is shown and leaves the modified mark.
+    bool WriteOwnFile();
     // Asks "Сохранить данные?" for a modified project as "Открыть" does; false when no file is to be
     // opened now.
     bool ReadyToOpen();

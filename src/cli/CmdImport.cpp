@@ -40,12 +40,5 @@ int RunImport(int argc, char** argv, int first)
         return kExitFailure;
     }
     tabletext::AppendCalculated(project, parsed.sections);
-    // Standard output gets the file's bytes; a table without sections is refused below either way.
-    if (*out == kStdoutName && !project.Sections().empty()) return WriteOutput(*out, SerializeProject(project));
-    errno = 0;
-    if (SaveProjectToPath(project, *out) != SaveOutcome::Written) {
-        PrintError(CannotCreateMessage(*out, errno));
-        return kExitFailure;
-    }
-    return kExitOk;
+    return WriteOutput(*out, SerializeProject(project));
 }

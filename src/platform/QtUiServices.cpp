@@ -96,6 +96,9 @@ int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }
 gfx::PrintDialog& QtUiServices::PrintDialog()
 {
     // Made on first use, when the main window it stands over exists.
-    if (!printDialog_) printDialog_ = std::make_unique<QtPrintDialog>(parent_);
+    if (!printDialog_)
+        printDialog_ = std::make_unique<QtPrintDialog>(parent_, [this] {
+            ShowMessage("Не удалось создать файл :(", Buttons::Ok, Icon::Exclamation);
+        });
     return *printDialog_;
 }
