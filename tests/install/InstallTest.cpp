@@ -74,6 +74,16 @@ TEST_F(Installed, FilesAreWhereALinuxDesktopLooksForThem)
     }
 }
 
+// The installed tool runs from its place and finds its drawing helper in libexec/dunmalet.
+TEST_F(Installed, TheInstalledToolRunsItsCommands)
+{
+    const std::string cli = "'" + Usr("bin/dunmalet-cli") + "' ";
+    EXPECT_EQ(RunCommand(cli + "--version").out.rfind("Дунмалет 1.3\n", 0), 0u);
+    const CommandResult pdf = RunCommand(cli + "print-table '" DUNMALET_SOURCE_DIR "/examples/example.dml' -o -");
+    EXPECT_EQ(pdf.status, 0);
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+}
+
 TEST_F(Installed, MetainfoIsValid)
 {
     const CommandResult r =
