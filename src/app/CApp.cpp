@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/OutOfMemory.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
+#include "platform/RussianFileDialog.h"
 #include "ui/DialogUnits.h"
 
 int CApp::Run(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    OutOfMemoryGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
@@ -23,16 +26,21 @@ int CApp::Run(int argc, char** argv)
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
+    MissingRussianTexts missing;
+    QApplication::installTranslator(&missing);
+    // The descriptions of file types and the dates in the file dialogs in Russian too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     Project project;
     QtUiServices services(QStringLiteral("Дунмалет"));
+    app.SetReport([&services] { ReportOutOfMemory(services); });
     CCalcDialog window(project, services);
     services.SetParentWindow(&window);
 
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         window.show();
-        window.OpenAtStartup(args.at(1).toStdString());
+        RunCatchingOutOfMemory(services, [&] { window.OpenAtStartup(args.at(1).toStdString()); });
     }
     window.exec();
     return 0;

@@ -12,6 +12,9 @@
 
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
+#include "app/InstallLayout.h"
+#include "app/OutOfMemory.h"
+#include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -32,7 +35,7 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
                                                      cmd::kExportDxf, cmd::kPrintTable,
                                                      cmd::kCheckReinforcement, cmd::kSaveProject,
-                                                     cmd::kExportCsv};
+                                                     cmd::kExportCsv, cmd::kShowDrawing};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -98,7 +101,8 @@ void CCalcDialog::BuildButtons(QWidget* client)
         auto* b = new QPushButton(QString::fromUtf8(s.text), client);
         du::Place(b, s.x, 7, s.width, 17);
         const auto handler = s.handler;
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
         buttons_[s.id] = b;
     }
     // The default button: Enter in the main window edits the selected section.
@@ -141,6 +145,7 @@ void CCalcDialog::BuildMenu()
           {"Сохранить                F2", cmd::kSaveProject, &CCalcDialog::OnSaveProject},
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Просмотр чертежа CTRL+SHIFT+D", cmd::kShowDrawing, &CCalcDialog::OnShowDrawing},
           {"Экспорт таблицы в CSV...", cmd::kExportCsv, &CCalcDialog::OnExportTableCsv},
           {"Импорт из CSV...", cmd::kImportCsv, &CCalcDialog::OnImportTableCsv},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
@@ -168,7 +173,8 @@ void CCalcDialog::BuildMenu()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setData(item.command);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
             actions_[item.command] = action;
         }
     }
@@ -178,7 +184,8 @@ void CCalcDialog::BuildMenu()
                                            std::pair{cmd::kPasteTable, &CCalcDialog::OnPasteFromClipboard}}) {
         auto* action = new QAction(this);
         const auto run = handler;
-        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        connect(action, &QAction::triggered, this,
+                [this, run] { RunCatchingOutOfMemory(services_, [&] { (this->*run)(); }); });
         actions_[command] = action;
     }
 }
@@ -220,7 +227,8 @@ bool CCalcDialog::IsCommandEnabled(int command) const
 bool CCalcDialog::RunCommand(int command)
 {
     if (!IsCommandEnabled(command)) return false;
-    actions_.at(command)->trigger();
+    // Qt's own dispatch may allocate before the command's guard is reached.
+    RunCatchingOutOfMemory(services_, [&] { actions_.at(command)->trigger(); });
     return true;
 }
 
@@ -297,6 +305,8 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
+    {0x0412, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
     {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
     {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
     {Qt::Key_F2, Qt::NoModifier, cmd::kSaveProject},
@@ -450,23 +460,45 @@ void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
 
 void CCalcDialog::OpenFromPath(const std::string& path)
 {
-    switch (OpenProjectFromPath(project_, path)) {
-    case OpenOutcome::Cancelled: return;
-    // A failed open leaves the project as it was; the window keeps showing it.
-    case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
-    case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
-    case OpenOutcome::Read: break;
+    // Running out of memory before the window shows the new file puts back the old project and
+    // what the window showed of it.
+    ProjectSnapshot before(project_);
+    std::string previousPath = filePath_;
+    try {
+        switch (OpenProjectFromPath(project_, path)) {
+        case OpenOutcome::Cancelled: return;
+        // A failed open leaves the project as it was; the window keeps showing it.
+        case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+        case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
+        case OpenOutcome::Read: break;
+        }
+        filePath_ = path;
+        recent_.Add(path);
+        BuildRecentItems();
+        project_.modified = 0;
+        ShowProject();
+        FocusTable();
+        table_->SetRowSelectedFocused(0);
+        // The new file starts without a history (cleared below, once nothing can fail).
+        actions_.at(cmd::kUndo)->setEnabled(false);
+        actions_.at(cmd::kRedo)->setEnabled(false);
+    } catch (const std::bad_alloc&) {
+        before.Restore(project_);
+        filePath_.swap(previousPath);
+        try {
+            ShowProject();
+            UpdateHistoryCommands();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
     }
-    filePath_ = path;
     history_.Clear();
-    UpdateHistoryCommands();
-    recent_.Add(path);
-    BuildRecentItems();
-    UpdateCaption();
+}
+
+void CCalcDialog::ShowProject()
+{
     table_->RefillAll();
-    FocusTable();
-    table_->SetRowSelectedFocused(0);
-    SetModifiedMark(false);
+    UpdateCaption();
     RefreshCounts();
     SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);
 }
@@ -506,16 +538,22 @@ void CCalcDialog::OnPrintTable()
     PrintTable();
 }
 
-void CCalcDialog::OnExportDxf()
+bool CCalcDialog::CheckDrawable()
 {
     if (project_.Sections().empty()) {
         ShowInfo(kNoData);
-        return;
+        return false;
     }
     if (project_.ErrorCount() > 0) {
         ShowInfo(kCalcErrors);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCalcDialog::OnExportDxf()
+{
+    if (!CheckDrawable()) return;
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
     if (!ExportTo(*path)) {
@@ -523,6 +561,12 @@ void CCalcDialog::OnExportDxf()
         return;
     }
     services_.ShellOpen(*path);
+}
+
+void CCalcDialog::OnShowDrawing()
+{
+    // The view shows what the export would write, so it refuses what the export refuses.
+    if (CheckDrawable()) ShowDrawing();
 }
 
 Section* CCalcDialog::CheckedSelection()
@@ -575,4 +619,4 @@ void CCalcDialog::OnAbout()
     services_.RunModal(dialog);
 }
 
-void CCalcDialog::OnShowHelp() { services_.ShellOpen(services_.ExecutableDir() + "/Help/О программе.htm"); }
+void CCalcDialog::OnShowHelp() { services_.ShellOpen(installlayout::HelpPage(services_.ExecutableDir())); }

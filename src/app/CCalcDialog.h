@@ -42,6 +42,7 @@ public:
     void OnPrintTable();
     void OnSaveProjectAs();
     void OnExportDxf();
+    void OnShowDrawing();
     void OnExit();
     // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
     void OnAddSection() override;
@@ -126,6 +127,8 @@ private:
     // toOwnFile: as "Сохранить", without a dialog when the project has its own file.
     bool SaveBeforeLeaving(bool toOwnFile);
     void OpenFromPath(const std::string& path);
+    // Fills the table, the caption, the counts and the command state from the project.
+    void ShowProject();
     // Program title, the file's name when there is one, and "*" while the project is modified.
     void UpdateCaption();
     // After a successful write to path: the file is the project's own, its state the saved one.
@@ -143,6 +146,8 @@ private:
     void ShowHistoryEffect(const EditHistory::Effect& effect);
     // Appends the sections of a table text as one step, or shows why the text was refused.
     void AppendTableText(std::string_view text);
+    // The drawing's refusals: no sections, or a failed one; true when it may be made.
+    bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
     Section* CheckedSelection();
 
@@ -151,6 +156,7 @@ private:
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
     bool ExportTo(const std::string& path);
+    void ShowDrawing();
     void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 
     Project& project_;

@@ -1,5 +1,6 @@
 // Saving to the project's own file, the recent projects of the "Файл" menu and a dropped file.
 #include "app/CCalcDialog.h"
+#include "app/OutOfMemory.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -83,7 +84,8 @@ void CCalcDialog::BuildRecentItems()
         action->setStatusTip(full);
         action->setToolTip(full);
         const int index = static_cast<int>(k);
-        connect(action, &QAction::triggered, this, [this, index] { OnOpenRecent(index); });
+        connect(action, &QAction::triggered, this,
+                [this, index] { RunCatchingOutOfMemory(services_, [&] { OnOpenRecent(index); }); });
         fileMenu_->insertAction(exit, action);
         recentActions_.push_back(action);
     }

@@ -7,6 +7,7 @@ constexpr int kOpenProject = 57601;
 constexpr int kPrintTable = 40057;
 constexpr int kSaveProjectAs = 40022;
 constexpr int kExportDxf = 40026;
+constexpr int kShowDrawing = 40092;
 constexpr int kExit = 40001;
 constexpr int kAddSection = 40038;
 constexpr int kEditSection = 40039;

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/InstallLayout.h"
 #include "io/AtomicFile.h"
 
 namespace settingsfile {
 
 std::string PathFor(const std::string& executableDir, const std::string& configDir)
 {
-    if (access(executableDir.c_str(), W_OK) == 0) return executableDir + "/" + kFileName;
+    if (!installlayout::IsInstalled(executableDir) && access(executableDir.c_str(), W_OK) == 0)
+        return executableDir + "/" + kFileName;
     return configDir + "/" + kFileName;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ const Command kDrawCommands[] = {
     {"drawing", RunDrawing},
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+int RunDrawCommand(int argc, char** argv)
 {
     if (argc >= 2)
         for (const auto& c : kDrawCommands)
@@ -30,3 +29,7 @@ int main(int argc, char** argv)
     std::fputs("dunmalet-cli-draw выполняет команды рисования dunmalet-cli; вызывайте dunmalet-cli\n", stderr);
     return kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunToCompletion(RunDrawCommand, argc, argv); }

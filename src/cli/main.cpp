@@ -6,6 +6,7 @@
 #include "cli/BuildVersion.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ void PrintCommandUsage(const char* name)
     std::fputs(kConventions, stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int RunCommandLine(int argc, char** argv)
 {
     // The system's reasons for failed file operations in the user's language.
     std::setlocale(LC_MESSAGES, "");
@@ -89,3 +88,7 @@ int main(int argc, char** argv)
     std::fputs(kUsage, stderr);
     return kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunToCompletion(RunCommandLine, argc, argv); }

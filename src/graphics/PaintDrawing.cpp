@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace gfx {
 
@@ -125,27 +127,37 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
     const Color oldText = g.SetTextColor(kBlack);
     const BackgroundMode oldMode = g.SetBackgroundMode(BackgroundMode::Transparent);
     const bool texts = 3.0 * k >= style.smallestText;  // the sheet's texts are 2.5 and 3 high
+    // Below a device unit an entity shows as nothing: a whole drawing zoomed out to fit a window
+    // has hundreds of thousands of them.
+    const double least = 0.5 / k;
+    auto visible = [&](const DrawingBounds& b, bool wholePart) {
+        return (b.right - b.left >= least || b.top - b.bottom >= least) && (wholePart || b.Intersects(shown));
+    };
+    std::vector<std::pair<Point, Point>> batch;
 
     for (const Drawing::Part& part : drawing.Parts()) {
         if (part.empty || !part.bounds.Intersects(shown)) continue;
+        // A part wholly in view needs no test of each entity against the view.
+        const bool whole = part.bounds.left >= shown.left && part.bounds.right <= shown.right &&
+                           part.bounds.bottom >= shown.bottom && part.bounds.top <= shown.top;
         g.SelectPen(linePen);
+        batch.clear();
         for (size_t i = part.lines.begin; i < part.lines.end; ++i) {
             const DrawingLine& l = drawing.lines[i];
-            if (!Drawing::BoundsOf(l).Intersects(shown)) continue;
-            const Point p = At(t, l.x1, l.y1), q = At(t, l.x2, l.y2);
-            g.MoveTo(p.x, p.y);
-            g.LineTo(q.x, q.y);
+            if (!visible(Drawing::BoundsOf(l), whole)) continue;
+            batch.emplace_back(At(t, l.x1, l.y1), At(t, l.x2, l.y2));
         }
+        g.Lines(batch);
         // Wide bars and dots are filled shapes whose outline adds no width of its own.
         g.SelectPen(Pen{kBlack, 1});
         for (size_t i = part.segments.begin; i < part.segments.end; ++i)
-            if (Drawing::BoundsOf(drawing.segments[i]).Intersects(shown)) PaintSegment(g, t, drawing.segments[i]);
+            if (visible(Drawing::BoundsOf(drawing.segments[i]), whole)) PaintSegment(g, t, drawing.segments[i]);
         for (size_t i = part.rings.begin; i < part.rings.end; ++i)
-            if (Drawing::BoundsOf(drawing.rings[i]).Intersects(shown)) PaintRing(g, t, drawing.rings[i]);
+            if (visible(Drawing::BoundsOf(drawing.rings[i]), whole)) PaintRing(g, t, drawing.rings[i]);
         if (!texts) continue;
         for (size_t i = part.texts.begin; i < part.texts.end; ++i) {
             const DrawingText& e = drawing.texts[i];
-            if (e.height * k < style.smallestText || !Drawing::BoundsOf(e).Intersects(shown)) continue;
+            if (e.height * k < style.smallestText || !visible(Drawing::BoundsOf(e), whole)) continue;
             double dx, dy;
             t.ToDevice(e.x, e.y, dx, dy);
             bool underline = false;

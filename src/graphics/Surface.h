@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A small device-unit drawing surface in the manner of a classic GDI device context: y grows
@@ -45,9 +46,11 @@ struct Font {
     const char* face = "Arial";
     int height = 16;      // device units, cell height
     int weight = 400;     // 400 normal, 700 bold
+    int stretch = 100;    // width of the characters in percent of their normal width
     bool operator==(const Font& o) const
     {
-        return std::string_view(face) == o.face && height == o.height && weight == o.weight;
+        return std::string_view(face) == o.face && height == o.height && weight == o.weight &&
+               stretch == o.stretch;
     }
 };
 
@@ -65,6 +68,9 @@ public:
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // Separate lines from first to second point each, as MoveTo and LineTo would draw them; a
+    // surface may draw them in one go. The current position is left at the last line's end.
+    virtual void Lines(const std::vector<std::pair<Point, Point>>& lines);
     // Outlined with the pen, filled with the brush.
     virtual void Rectangle(const Rect& r) = 0;
     virtual void Polygon(const std::vector<Point>& points) = 0;

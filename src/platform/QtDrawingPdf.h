@@ -13,6 +13,10 @@ class QIODevice;
 // document could not be made or written.
 bool WriteDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, QIODevice& out);
 
+// The sheet font's file (Liberation Sans), read once; none when it is not installed.
+namespace gfx { class TrueTypeFont; }
+const gfx::TrueTypeFont* SheetFont();
+
 // The same document to a file, which is replaced only once the document is complete.
 bool SaveDrawingPdf(const gfx::Drawing& drawing, const std::vector<size_t>& sheets, const std::string& path);
 

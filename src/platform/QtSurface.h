@@ -2,11 +2,15 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QLine>
 #include <QList>
 #include <QPalette>
+#include <QRawFont>
 
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "graphics/Surface.h"
 
@@ -28,6 +32,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
     void Rectangle(const gfx::Rect& r) override;
     void Polygon(const std::vector<gfx::Point>& points) override;
     void Ellipse(const gfx::Rect& r) override;
@@ -74,11 +79,13 @@ private:
     gfx::Color backColor_ = gfx::kWhite;
     gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
     QPoint current_;
+    std::vector<QLine> lineBatch_;
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.
     std::unordered_map<std::string, ShapedText> shaped_;
     // The font of placed texts at its last size, and the capital height of its face per unit of size.
     QFont placedFont_;
+    std::map<int, QRawFont> placedRaw_;  // by pixel size
     double placedCapRatio_ = 0;
     // The painter's own state, restored on destruction.
     bool saved_ = false;

@@ -202,10 +202,13 @@ void CMyListCtrl::DeleteAllRows()
 
 void CMyListCtrl::RefillAll()
 {
-    DeleteAllRows();
+    // The new rows are made aside: running out of memory on the way leaves the old ones shown.
+    std::vector<RowTexts> rows;
     const auto& sections = project_.Sections();
-    rows_.reserve(sections.size());
-    for (const auto& s : sections) rows_.push_back(TextsOf(*s));
+    rows.reserve(sections.size());
+    for (const auto& s : sections) rows.push_back(TextsOf(*s));
+    DeleteAllRows();
+    rows_.swap(rows);
     UpdateScrollBars();
     viewport()->update();
 }

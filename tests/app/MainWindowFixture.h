@@ -71,7 +71,7 @@ protected:
         cmd::kExportDxf,    cmd::kExit,          cmd::kAddSection,        cmd::kEditSection,
         cmd::kCopySection,  cmd::kDeleteSection, cmd::kShowResults,       cmd::kShowScheme,
         cmd::kPrintCalculation, cmd::kSettings,  cmd::kBackgroundColour,  cmd::kAbout,
-        cmd::kShowHelp};
+        cmd::kShowHelp,     cmd::kShowDrawing};
     static inline const std::set<int> kAlwaysOn = {cmd::kOpenProject, cmd::kExit,  cmd::kAddSection,
                                                    cmd::kSettings, cmd::kBackgroundColour,
                                                    cmd::kAbout, cmd::kShowHelp};

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/PaintDrawing.h"
+#include "graphics/PrintDrawing.h"
 #include "graphics/RecordingSurface.h"
+#include "graphics/FakePrinter.h"
 
 using namespace gfx;
 
@@ -82,4 +84,38 @@ TEST(PaintDrawing, TextsTooSmallToReadAreLeftOutAndAQuarterTurnStandsASheetOnPor
     const auto placed = g.Of(DrawCall::Op::PlacedText);
     ASSERT_FALSE(placed.empty());
     EXPECT_DOUBLE_EQ(placed[0]->angle, -90);
+}
+
+TEST(PrintDrawing, PagesChosenInTheDialogOneSheetEachTurnedOnPortraitPaper)
+{
+    Drawing d;
+    d.sheets = {{0, 0}, {600, 0}, {0, -450}};
+    d.texts = {{10, -10, 3, 0, 0, "один"}, {610, -10, 3, 0, 0, "два"}, {10, -460, 3, 0, 0, "три"}};
+    d.Index();
+
+    FakePrintDialog dialog;  // A4 portrait at 600 dpi
+    dialog.from = 2;
+    dialog.to = 3;
+    RecordedMessages messages;
+    PrintDrawing(d, dialog, messages, "Чертеж");
+    EXPECT_EQ(dialog.offered, std::vector<int>{3});
+    ASSERT_EQ(dialog.log->PageCount(), 2);
+    EXPECT_EQ(dialog.log->documents, std::vector<std::string>{"Чертеж"});
+    EXPECT_TRUE(messages.shown.empty());
+    const char* expected[] = {"два", "три"};
+    for (int page = 0; page < 2; ++page) {
+        std::vector<const DrawCall*> placed;
+        const auto calls = dialog.log->Page(page);
+        for (const auto& c : calls)
+            if (c.op == DrawCall::Op::PlacedText) placed.push_back(&c);
+        ASSERT_EQ(placed.size(), 1u) << page;
+        EXPECT_EQ(placed[0]->text, expected[page]);
+        EXPECT_DOUBLE_EQ(placed[0]->angle, -90);  // the sheet's long side down the page
+        // 594 mm fill the 7000 units of the page's height.
+        EXPECT_NEAR(placed[0]->height, 3 * 7000 / 594.0, 1e-9);
+    }
+
+    dialog.log->failEndDoc = true;
+    PrintDrawing(d, dialog, messages, "Чертеж");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Error EndDoc"});
 }

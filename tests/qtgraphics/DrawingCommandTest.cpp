@@ -58,7 +58,10 @@ TEST_F(DrawingCommand, OneA2PagePerSheetWithTheTextsWhereTheExchangeFilePutsThem
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
-    EXPECT_NE(info.find("1684 x 1191 pts (A2)"), std::string::npos) << info;
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size: +([\d.]+) x ([\d.]+) pts)"))) << info;
+    EXPECT_NEAR(std::stod(size[1]), 594 * kPtPerMm, 0.5);
+    EXPECT_NEAR(std::stod(size[2]), 420 * kPtPerMm, 0.5);
 
     // Where the layout puts the start of a text's base line: sheet millimetres from the sheet's
     // top-left corner.
@@ -113,7 +116,8 @@ TEST_F(DrawingCommand, RefusesAsTheExportDoes)
     const Case cases[] = {
         {"'" + dir + "/empty.dml'" + out, 1, "Нет исходных данных\n"},
         {kWithErrors + out, 1, "Ошибки в расчете: строка 8\n"},
-        {kDone + " -o '" + dir + "/no/such/folder.pdf'", 1, "Не удалось создать файл :(\n"},
+        {kDone + " -o '" + dir + "/no/such/folder.pdf'", 1,
+         "Не удалось создать файл :( " + dir + "/no/such/folder.pdf: "},   // and the system's reason
         {kDone + out + " --sheet 4", 2, "Нет листа 4 (листов в чертеже: 3)\n"},
         {kDone + out + " --sheet 0", 2, ""},
         {kDone + " -o '" + dir + "/x.dxf'", 2, ""},
@@ -124,7 +128,7 @@ TEST_F(DrawingCommand, RefusesAsTheExportDoes)
         EXPECT_EQ(r.status, c.status) << c.args;
         // Qt may warn about the environment before the message.
         if (!c.message.empty()) {
-            EXPECT_TRUE(r.out.ends_with(c.message)) << c.args << ": " << r.out;
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << ": " << r.out;
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/x.pdf"));
