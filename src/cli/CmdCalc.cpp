@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/SchemeFor.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -33,9 +34,8 @@ void WriteSettings(JsonWriter& j, const ProjectSettings& s)
     j.EndObject();
 }
 
-void WriteSection(JsonWriter& j, const Section& s)
+void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
 {
-    const SchemeValues& v = s.scheme;
     j.BeginObject();
     j.Int("number", s.number);
     j.Int("singleSpan", s.singleSpan);
@@ -107,7 +107,7 @@ int PrintJson(const Project& p)
     j.Real("rbtSer", p.tables.rbtSer);
     j.EndObject();
     j.BeginArray("sections");
-    for (const auto& s : p.Sections()) WriteSection(j, *s);
+    for (const auto& s : p.Sections()) WriteSection(j, *s, SchemeFor(p, *s));
     j.EndArray();
     j.EndObject();
     j.Newline();

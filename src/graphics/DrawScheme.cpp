@@ -6,7 +6,9 @@
 
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
-#include "model/Project.h"
+#include "model/ProjectSettings.h"
+#include "model/SchemeValues.h"
+#include "model/Section.h"
 
 namespace gfx {
 
@@ -281,12 +283,12 @@ double FittedScale(const SchemeLayout& L, double modelWidth)
     return fit > 0 && fit < L.s ? fit : L.s;
 }
 
-void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const Project& project)
+void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const ProjectSettings& settings,
+                const SchemeValues& sv)
 {
-    const SchemeValues& sv = project.scheme;
-    const double modelWidth = 2 * project.settings.pileSide + section.pileSpacing;   // the elevation
+    const double modelWidth = 2 * settings.pileSide + section.pileSpacing;   // the elevation
     Scheme sc{.g = g, .L = L, .s = FittedScale(L, modelWidth), .u = L.unit,
-              .d = project.settings.pileSide, .L0 = section.pileSpacing,
+              .d = settings.pileSide, .L0 = section.pileSpacing,
               .h = static_cast<double>(section.height), .q = section.wallLoad, .l = sv.openingDistance,
               .a = sv.a, .clearSpan = sv.clearSpan, .designSpan = sv.designSpan,
               .supportMoment = sv.supportMoment, .spanMoment = sv.spanMoment, .shear = sv.shear};

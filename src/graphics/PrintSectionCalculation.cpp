@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc/SectionCalculator.h"
 #include "graphics/DrawScheme.h"
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
@@ -68,31 +67,28 @@ void PrintReinforcementSheet(PrintSheet& sheet, const Project& project, const Se
     g.SelectFont(ownFont);
 }
 
-void PrintSchemeSheet(PrintSheet& sheet, const Project& project, const Section& sec)
+void PrintSchemeSheet(PrintSheet& sheet, const Project& project, const Section& sec, const SchemeValues& scheme)
 {
     Surface& g = sheet.Page();
     sheet.device->StartPage();
     const Font ownFont = g.SelectFont(sheet.sheetFont);
     DrawSheetFrame(sheet, "2", "2", project.settings.orderNumber);
-    DrawScheme(g, SheetSchemeLayout(sheet), sec, project);
+    DrawScheme(g, SheetSchemeLayout(sheet), sec, project.settings, scheme);
     FinishPrintPage(sheet);
     g.SelectFont(ownFont);
 }
 
 }  // namespace
 
-void PrintSectionCalculation(Project& project, Section& section, PrintDialog& dialog,
-                             MessageSink& messages)
+void PrintSectionCalculation(const Project& project, const Section& section, const SchemeValues& scheme,
+                             PrintDialog& dialog, MessageSink& messages)
 {
     const std::string n = numberformat::Int(section.number);
-    // The results and the scheme values must be this section's own.
-    SectionCalculator::CalculateLongitudinal(project, section);
-    SectionCalculator::CalculateTransverse(project, section);
 
     std::optional<PrintSheet> sheet = StartPrintJob(dialog, messages, "Сечение N " + n, 2);
     if (!sheet) return;
     if (sheet->from == 1) PrintReinforcementSheet(*sheet, project, section, n);
-    if (sheet->to != 1) PrintSchemeSheet(*sheet, project, section);
+    if (sheet->to != 1) PrintSchemeSheet(*sheet, project, section, scheme);
     FinishPrintJob(*sheet);
 }
 

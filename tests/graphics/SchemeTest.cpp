@@ -16,6 +16,7 @@ namespace {
 struct Scheme : ::testing::Test {
     Project project;
     Section section;
+    SchemeValues scheme;
     gfx::RecordingSurface rec;
     gfx::Rect client{0, 0, 507, 660};
 
@@ -26,7 +27,7 @@ struct Scheme : ::testing::Test {
         section.pileSpacing = 240;
         section.wallLoad = 100;
         project.settings.pileSide = 30;
-        SchemeValues& v = project.scheme;
+        SchemeValues& v = scheme;
         v.loadCase = 1;
         v.a = 60;
         v.clearSpan = 210;
@@ -38,7 +39,7 @@ struct Scheme : ::testing::Test {
     void Draw()
     {
         rec.Clear();
-        gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(client, section), section, project);
+        gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(client, section), section, project.settings, scheme);
     }
     std::vector<std::vector<gfx::Point>> Polygons() const
     {
@@ -79,9 +80,9 @@ TEST_F(Scheme, LoadPolygonsPerLoadCase)
         {5, {{{f1, yg}, {f1, top}, {101, top}, {101, yg}}, {{313, yg}, {313, top}, {f2, top}, {f2, yg}}},
          "p0=551.2кН/м"},
     };
-    project.scheme.openingDistance = 20;
+    scheme.openingDistance = 20;
     for (const auto& c : cases) {
-        project.scheme.loadCase = c.loadCase;
+        scheme.loadCase = c.loadCase;
         Draw();
         EXPECT_EQ(Polygons(), c.polygons) << "case " << c.loadCase;
         const DrawCall* label = rec.FindTextStartingWith("p0=");
@@ -100,7 +101,7 @@ TEST_F(Scheme, LoadPolygonsPerLoadCase)
 
 TEST_F(Scheme, UnknownLoadCaseEndsAfterTheCalculationScheme)
 {
-    project.scheme.loadCase = 2;
+    scheme.loadCase = 2;
     Draw();
     EXPECT_TRUE(Polygons().empty());
     EXPECT_EQ(rec.FindText("Эпюра M, кН*м"), nullptr);
@@ -133,7 +134,7 @@ TEST_F(Scheme, HingesOnlyForASingleSpan)
 TEST_F(Scheme, LabelsAndTheirPlaces)
 {
     section.singleSpan = 1;
-    project.scheme.supportMoment = 0;
+    scheme.supportMoment = 0;
     Draw();
     // The caption comes first, after the clearing rectangle.
     ASSERT_EQ(rec.calls[1].op, DrawCall::Op::Rectangle);
@@ -158,7 +159,7 @@ TEST_F(Scheme, LabelsAndTheirPlaces)
 
 TEST_F(Scheme, UniformLoadCurveEndsOnTheRightSupport)
 {
-    project.scheme.loadCase = 4;
+    scheme.loadCase = 4;
     Draw();
     const auto moment = LinesAfter("Эпюра M, кН*м");
     // The baseline, the joint at the support, 100 steps and the closing line.
@@ -174,7 +175,7 @@ TEST_F(Scheme, UniformLoadCurveEndsOnTheRightSupport)
 
 TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
 {
-    SchemeValues& v = project.scheme;
+    SchemeValues& v = scheme;
     v.supportMoment = v.spanMoment = v.shear = 0;
     section.wallLoad = 0;
     for (int loadCase : {1, 3, 4, 5}) {
@@ -189,7 +190,7 @@ TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
 
 TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
 {
-    SchemeValues& v = project.scheme;
+    SchemeValues& v = scheme;
     const double inf = std::numeric_limits<double>::infinity();
     const struct { int loadCase; double a, designSpan; double opening; } cases[] = {
         {1, 0, 220.5, 0},      // a zero step
@@ -233,7 +234,7 @@ TEST_F(Scheme, SheetLayoutScalesWithThePrintableHeight)
     EXPECT_EQ(L.y0, 354);
     EXPECT_FALSE(L.clearArea.has_value());
     rec.Clear();
-    gfx::DrawScheme(rec, L, section, project);
+    gfx::DrawScheme(rec, L, section, project.settings, scheme);
     // No clearing rectangle: the caption is the first thing drawn.
     EXPECT_EQ(rec.calls[1].op, DrawCall::Op::TextOut);
     EXPECT_EQ(rec.calls[1].points[0], (gfx::Point{519, 141}));
@@ -248,8 +249,8 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
     // already beyond its own end Lр − l = 100.5. Its first point is still drawn, so the left curve
     // reaches l (without it the curve would stop one step short). The calculation takes such an
     // opening as none, but the drawing draws whatever values it is given.
-    project.scheme.loadCase = 5;
-    project.scheme.openingDistance = 120;
+    scheme.loadCase = 5;
+    scheme.openingDistance = 120;
     Draw();
     const auto lines = LinesAfter("Эпюра M, кН*м");
     ASSERT_GT(lines.size(), 2u);
@@ -318,7 +319,7 @@ TEST_F(Scheme, ALongSpanIsScaledDownToTheViewsWidth)
 
     gfx::PrintSheet sheet = A4At600Dpi();
     rec.Clear();
-    gfx::DrawScheme(rec, gfx::SheetSchemeLayout(sheet), section, project);
+    gfx::DrawScheme(rec, gfx::SheetSchemeLayout(sheet), section, project.settings, scheme);
     EXPECT_NEAR(rec.Of(DrawCall::Op::Rectangle)[0]->rect.right, sheet.Right(10), 1);
     EXPECT_LT(RightmostX(rec), sheet.Right(5));   // inside the frame
 }
@@ -333,10 +334,10 @@ TEST_F(Scheme, ASpanThatFitsKeepsTheHeightsScale)
         gfx::SchemeLayout heightOnly = fitted;
         heightOnly.right.reset();
         rec.Clear();
-        gfx::DrawScheme(rec, fitted, section, project);
+        gfx::DrawScheme(rec, fitted, section, project.settings, scheme);
         const auto a = Geometry(rec);
         rec.Clear();
-        gfx::DrawScheme(rec, heightOnly, section, project);
+        gfx::DrawScheme(rec, heightOnly, section, project.settings, scheme);
         EXPECT_EQ(a, Geometry(rec)) << spacing;
     }
     gfx::PrintSheet sheet = A4At600Dpi();
