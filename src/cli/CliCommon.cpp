@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/StandardOutput.h"
 #include "io/AtomicFile.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
@@ -81,7 +82,8 @@ std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::ve
 
 void PrintError(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    // Paths and values from files reach the terminal too: no control character of theirs may act.
+    std::fprintf(stderr, "%s\n", Printable(text, true).c_str());
 }
 
 namespace {
