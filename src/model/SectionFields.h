@@ -26,8 +26,8 @@ struct Field {
     std::string_view caption;   // the table's caption on one line
     std::string_view name;      // the caption without its unit, for messages
     Kind kind;
-    int Section::*intMember = nullptr;
-    double Section::*realMember = nullptr;
+    int SectionInputs::*intMember = nullptr;
+    double SectionInputs::*realMember = nullptr;
     std::optional<inputranges::IntRange> intRange{};
     inputranges::RealRange realRange{};
 };
