@@ -147,7 +147,7 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
             if (!visible(Drawing::BoundsOf(l), whole)) continue;
             batch.emplace_back(At(t, l.x1, l.y1), At(t, l.x2, l.y2));
         }
-        g.Lines(batch);
+        g.DrawLines(batch);
         // Wide bars and dots are filled shapes whose outline adds no width of its own.
         g.SelectPen(Pen{kBlack, 1});
         for (size_t i = part.segments.begin; i < part.segments.end; ++i)
