@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
 #include "app/OutOfMemory.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
+#include "platform/RussianFileDialog.h"
 #include "ui/DialogUnits.h"
 
 int CApp::Run(int argc, char** argv)
@@ -24,6 +26,10 @@ int CApp::Run(int argc, char** argv)
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
+    MissingRussianTexts missing;
+    QApplication::installTranslator(&missing);
+    // The descriptions of file types and the dates in the file dialogs in Russian too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     Project project;
     QtUiServices services(QStringLiteral("Дунмалет"));

@@ -12,6 +12,7 @@
 
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
+#include "app/InstallLayout.h"
 #include "app/OutOfMemory.h"
 #include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
@@ -618,4 +619,4 @@ void CCalcDialog::OnAbout()
     services_.RunModal(dialog);
 }
 
-void CCalcDialog::OnShowHelp() { services_.ShellOpen(services_.ExecutableDir() + "/Help/О программе.htm"); }
+void CCalcDialog::OnShowHelp() { services_.ShellOpen(installlayout::HelpPage(services_.ExecutableDir())); }

@@ -112,7 +112,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("calc: cannot write the output");
+        PrintError("calc: не удалось записать результат в стандартный вывод");
         return kExitFailure;
     }
     return kExitOk;

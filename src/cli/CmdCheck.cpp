@@ -43,7 +43,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("check: cannot write the output");
+        PrintError("check: не удалось записать результат в стандартный вывод");
         return kExitFailure;
     }
     return kExitOk;

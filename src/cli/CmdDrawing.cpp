@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 
@@ -66,8 +67,9 @@ int RunDrawing(int argc, char** argv, int first)
         return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     }
     if (*format == PictureFormat::Pdf) {
+        errno = 0;
         if (!SaveDrawingPdf(drawing, sheets, *out)) {
-            PrintError("Не удалось создать файл :(");
+            PrintError(CannotCreateMessage(*out, errno));
             return kExitFailure;
         }
         return kExitOk;

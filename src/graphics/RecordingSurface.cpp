@@ -96,7 +96,7 @@ int RecordingSurface::TextWidth(std::string_view text)
     int chars = 0;
     for (unsigned char ch : text)
         if ((ch & 0xC0) != 0x80) ++chars;
-    return chars * charWidth_;
+    return chars * charWidth_ * font_.stretch / 100;
 }
 
 Color RecordingSurface::SetTextColor(Color c)

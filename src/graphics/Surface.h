@@ -46,9 +46,11 @@ struct Font {
     const char* face = "Arial";
     int height = 16;      // device units, cell height
     int weight = 400;     // 400 normal, 700 bold
+    int stretch = 100;    // width of the characters in percent of their normal width
     bool operator==(const Font& o) const
     {
-        return std::string_view(face) == o.face && height == o.height && weight == o.weight;
+        return std::string_view(face) == o.face && height == o.height && weight == o.weight &&
+               stretch == o.stretch;
     }
 };
 

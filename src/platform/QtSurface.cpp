@@ -102,6 +102,7 @@ QFont QtSurface::ToQFont(const gfx::Font& font, QPaintDevice* device)
         const int em = std::max(1, static_cast<int>(std::lround(cell * cell / fm.height())));
         f.setPixelSize(em);
     }
+    if (font.stretch != 100) f.setStretch(std::clamp(font.stretch, 1, 4000));
     return f;
 }
 

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/QtPrintDialog.h"
+#include "platform/RussianFileDialog.h"
 
 QtUiServices::QtUiServices(QString programName) : programName_(std::move(programName)) {}
 
@@ -51,6 +52,7 @@ std::optional<std::string> QtUiServices::AskPath(const FileType& type, bool save
     dialog.setNameFilter(QString::fromStdString(type.description + " (" + type.pattern + ")"));
     dialog.setDefaultSuffix(QString::fromStdString(type.extension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
+    PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -1,10 +1,13 @@
 #include "ui/CResultDlg.h"
 
 #include <QFont>
+#include <QStyle>
+#include <QTextEdit>
 
 #include "model/ResultReport.h"
 #include "model/Section.h"
 #include "ui/DialogControls.h"
+#include "ui/ReportColumns.h"
 #include "ui/ReportView.h"
 
 QFont CResultDlg::ReportFont() { return reportview::ReportFont(); }
@@ -19,4 +22,8 @@ CResultDlg::CResultDlg(const Section& section, std::function<void()> printCalcul
 
     const ResultReport text = BuildResultReport(section);
     reportview::Fill(report_, text.lead, text.heading, text.body);
+    // The text area: the control less its frame and room for the scroll bar a failure text may need.
+    const int frame = 2 * report_->frameWidth();
+    const int scrollBar = report_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, report_);
+    AlignReportColumns(*report_->document(), reportview::ReportFont(), report_->width() - frame - scrollBar);
 }

@@ -66,6 +66,12 @@ TEST_F(CliFaults, ControlCharactersOfAnOrderNumberArePrintedAsBlanks)
     const CommandResult r = RunCommand(kCli + " calc '" + path + "'");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Заказ A [2JB C D E F, бетон B15, сторона сваи 30 см\n", 0), 0u) << r.out;
+
+    // A path in a message on stderr is text for the terminal too.
+    const CommandResult missing = RunCommand(kCli + " calc \"$(printf '/no/such/\\033[2J.dml')\" 2>&1 >/dev/null");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out.find('\x1b'), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("/no/such/ [2J.dml"), std::string::npos) << missing.out;
 }
 
 TEST_F(CliFaults, TooLittleMemoryEndsTheCommandWithAMessage)

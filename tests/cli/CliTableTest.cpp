@@ -81,7 +81,7 @@ TEST_F(CliTable, ABadTableWritesNoFileAndSaysWhy)
     } const cases[] = {
         {"import /nonexistent.csv -o " + Q("x.dml"), 1,
          "Невозможно открыть файл. /nonexistent.csv: No such file or directory\n"},
-        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл. /dev/zero\n"},
+        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл. /dev/zero: не обычный файл\n"},
         {"import /tmp -o " + Q("x.dml"), 1, "Невозможно открыть файл. /tmp: Is a directory\n"},
         {"import " + Q("bad.csv") + " -o " + Q("x.dml") + " --settings /nonexistent.dml", 1,
          "Невозможно открыть файл. /nonexistent.dml: No such file or directory\n"},

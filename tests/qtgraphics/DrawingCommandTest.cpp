@@ -119,7 +119,8 @@ TEST_F(DrawingCommand, RefusesAsTheExportDoes)
     const Case cases[] = {
         {"'" + dir + "/empty.dml'" + out, 1, "Нет исходных данных\n"},
         {kWithErrors + out, 1, "Ошибки в расчете: строка 8\n"},
-        {kDone + " -o '" + dir + "/no/such/folder.pdf'", 1, "Не удалось создать файл :(\n"},
+        {kDone + " -o '" + dir + "/no/such/folder.pdf'", 1,
+         "Не удалось создать файл :( " + dir + "/no/such/folder.pdf: "},   // and the system's reason
         {kDone + out + " --sheet 4", 2, "Нет листа 4 (листов в чертеже: 3)\n"},
         {kDone + out + " --sheet 0", 2, ""},
         {kDone + " -o '" + dir + "/x.dxf'", 2, ""},
@@ -130,7 +131,7 @@ TEST_F(DrawingCommand, RefusesAsTheExportDoes)
         EXPECT_EQ(r.status, c.status) << c.args;
         // Qt may warn about the environment before the message.
         if (!c.message.empty()) {
-            EXPECT_TRUE(r.out.ends_with(c.message)) << c.args << ": " << r.out;
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << ": " << r.out;
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/x.pdf"));
