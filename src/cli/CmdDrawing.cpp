@@ -18,6 +18,7 @@
 #include "io/AtomicFile.h"
 #include "io/AtomicFileOutput.h"
 #include "io/ByteOutput.h"
+#include "io/StringOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/OffscreenApplication.h"
@@ -27,16 +28,6 @@
 namespace {
 
 constexpr const char* kUsage = "Использование: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]";
-class StringOutput : public ByteOutput {
-public:
-    bool Write(std::string_view bytes) override
-    {
-        text += bytes;
-        return true;
-    }
-    std::string text;
-};
-
 // Pictures of one sheet: a PNG at 150 dots per inch, an SVG in CSS pixels (96 per inch).
 constexpr double kPngPerMm = 150 / 25.4;
 constexpr double kSvgPerMm = 96 / 25.4;

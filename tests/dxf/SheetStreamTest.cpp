@@ -8,21 +8,12 @@
 #include "dxf/SheetStream.h"
 #include "graphics/DrawingPdf.h"
 #include "io/ByteOutput.h"
+#include "io/StringOutput.h"
 #include "io/ProjectFile.h"
 
 using namespace dxftest;
 
 namespace {
-
-class StringOutput : public ByteOutput {
-public:
-    bool Write(std::string_view bytes) override
-    {
-        text += bytes;
-        return true;
-    }
-    std::string text;
-};
 
 std::optional<gfx::TrueTypeFont> SheetFont()
 {
