@@ -49,6 +49,16 @@ def out(name):
     return os.path.join(DATA, name)
 
 
+def bench_ms(build, name):
+    """The real time of a Google Benchmark program's one benchmark, in ms, as (seconds, 0)."""
+    import json
+    text = subprocess.run([os.path.join(build, "bench", name), "--benchmark_format=json"],
+                          check=True, capture_output=True, text=True).stdout
+    b = json.loads(text)["benchmarks"][0]
+    scale = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9, "s": 1.0}[b["time_unit"]]
+    return b["real_time"] * scale, 0
+
+
 def copy_and_sync(source, target):
     a = run(["cp", source, target])
     b = run(["sync", target])
@@ -111,7 +121,9 @@ def main():
     # 3. The table printout of 1,000 sections.
     old, new = pairs(n, lambda: run(cli(OLD, "print-table", p1k, "-o", out("old.pdf"))),
                      lambda: run(cli(NEW, "print-table", p1k, "-o", out("new.pdf"))))
-    print(ratio_line("print-table 1,000 sections / today, time", new, old))
+    print(ratio_line("print-table 1,000 sections / today, whole process", new, old))
+    old, new = pairs(max(3, n // 2), lambda: bench_ms(OLD, "bench_table_print"), lambda: bench_ms(NEW, "bench_table_print"))
+    print(ratio_line("table printout 1,000 sections / today, the printout", new, old))
     # 4. calc of an empty project: start-up of a command that draws nothing.
     old, new = pairs(max(n, 21), lambda: run(cli(OLD, "calc", empty)), lambda: run(cli(NEW, "calc", empty)))
     print(ratio_line("calc of an empty project / today, time", new, old))
