@@ -14,7 +14,7 @@ const char* const kUsage =
     "  dunmalet-cli export FILE.dml -o OUT.dxf\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]\n"
-    "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]\n";
+    "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]\n";
 
 struct Command {
     const char* name;
