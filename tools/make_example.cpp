@@ -1,5 +1,9 @@
-// Writes the example project: eight grillage sections of a small residential building.
+// Writes the two example projects: eight grillage sections of a small residential building, all done
+// (the example a new user opens), and the same with an overloaded pile in section 8 that fails by
+// design (the project the tests use).
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "calc/SectionCalculator.h"
 #include "io/ProjectFile.h"
@@ -15,17 +19,10 @@ struct Input {
     int staggered, rows;
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The eight sections; the last one's pile load decides whether it fails by punching.
+std::vector<Input> Inputs(double lastPileLoad)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-example OUT.dml\n");
-        return 2;
-    }
-    Project p;
-    p.settings.orderNumber = "24-117 Жилой дом по ул. Садовой";
-    const Input inputs[] = {
+    return {
         // single-span over a long span, one pile row: separate load triangles
         {1, 60, 50, 51, 400, 3, 4450, 25, 25, 1, 4, 90, 200, 2500, 0, 0, 1},
         // multi-span under an outer wall, one pile row
@@ -40,9 +37,15 @@ int main(int argc, char** argv)
         {1, 60, 60, 51, 90, 3, 2950, 25, 25, 6, 2, 120, 250, 0, 0, 0, 1},
         // inner wall, four pile rows, staggered
         {0, 200, 80, 38, 150, 9, 5950, 40, 40, 7, 1, 250, 400, 2500, 0, 1, 4},
-        // overloaded pile: fails by punching
-        {0, 110, 40, 38, 180, 4, 5950, 25, 25, 8, 1, 120, 600, 2500, 0, 0, 2},
+        // a low grillage under a heavy pile
+        {0, 110, 40, 38, 180, 4, 5950, 25, 25, 8, 1, 120, lastPileLoad, 2500, 0, 0, 2},
     };
+}
+
+bool Write(const char* path, const std::string& orderNumber, const std::vector<Input>& inputs)
+{
+    Project p;
+    p.settings.orderNumber = orderNumber;
     int number = 0;
     for (const Input& in : inputs) {
         Section& s = p.AppendSection();
@@ -65,13 +68,24 @@ int main(int argc, char** argv)
         s.staggeredPiles = in.staggered;
         s.pileRows = in.rows;
         SectionCalculator::Calculate(p, s);
-        std::printf("%d: case %d, %s %s\n", s.number, p.scheme.loadCase, s.IsDone() ? "done" : "failed",
+        std::printf("%s %d: case %d, %s %s\n", path, s.number, p.scheme.loadCase, s.IsDone() ? "done" : "failed",
                     (s.longitudinalMessage + s.transverseMessage).c_str());
         p.Recount();
     }
-    if (SaveProjectToPath(p, argv[1]) != SaveOutcome::Written) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
+    if (SaveProjectToPath(p, path) == SaveOutcome::Written) return true;
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-example WITH-ERRORS.dml EXAMPLE.dml\n");
+        return 2;
     }
-    return 0;
+    const bool ok = Write(argv[1], "24-117 Жилой дом по ул. Садовой", Inputs(600)) &&
+                    Write(argv[2], "24-117", Inputs(400));
+    return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/LoadCaseSelection.h"
+#include "calc/OpeningInSpan.h"
 #include "calc/SectionCalculator.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -191,7 +192,7 @@ bool VerticalBars(const Project& p, Section& s)
             double c = 0.56 * qsw < q ? 50 * std::sqrt(mb / (qsw + q)) : 50 * std::sqrt(mb / q);
             if (10 * c > sp) c = sp / 10;
             while (3 * h0 >= c) {
-                qc = ShearAt(sv, q, s.openingDistance, c);
+                qc = ShearAt(sv, q, sv.openingDistance, c);
                 const double c1 = std::min(c, 2 * h0);
                 qswForce = 0.75 * qsw * c1 / 100;
                 qb = mb / c * 100;
@@ -234,7 +235,6 @@ void Longitudinal(Project& p, Section& s)
     const double l0 = s.pileSpacing;
     const double q = s.wallLoad;
     const double pileLoad = s.pileLoad;
-    const double l = s.openingDistance;
     const double d = st.pileSide;
 
     // Step 1: length of the load triangle from the stiffness of the grillage against the masonry.
@@ -247,6 +247,9 @@ void Longitudinal(Project& p, Section& s)
     sv.designSpan = s.pileRows == 1 ? 1.05 * (l0 - d) : l0;
     const double L = sv.designSpan;
     const double cs = sv.clearSpan;
+    // Steps 3, 4 and 12 and the scheme take the opening only where one remains between the piers.
+    sv.openingDistance = OpeningInSpan(s.openingDistance, cs);
+    const double l = sv.openingDistance;
 
     // Step 3.
     sv.loadCase = SelectLoadCase(a, cs, l);

@@ -1,8 +1,15 @@
 #include "cli/CliCommon.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
+#include "io/AtomicFile.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
@@ -20,22 +27,53 @@ bool CliArgs::Flag(const std::string& name) const
     return false;
 }
 
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool Given(const CliArgs& args, const std::string& name)
+{
+    return args.Flag(name) || args.Option(name).has_value();
+}
+
+}  // namespace
+
 std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::vector<std::string>& valued)
 {
     CliArgs args;
     for (int i = first; i < argc; ++i) {
         std::string a = argv[i];
-        if (a.size() > 1 && a[0] == '-') {
-            bool takesValue = false;
-            for (const auto& v : valued) takesValue = takesValue || v == a;
-            if (takesValue) {
-                if (i + 1 >= argc) return std::nullopt;
-                args.options.emplace_back(a, argv[++i]);
-            } else {
-                args.flags.push_back(a);
-            }
-        } else {
+        if (a.size() < 2 || a[0] != '-') {
             args.positional.push_back(a);
+            continue;
+        }
+        std::optional<std::string> value;
+        const auto eq = a.find('=');
+        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+            a.erase(eq);
+        }
+        if (Given(args, a)) {
+            PrintError("Параметр " + a + " указан дважды");
+            return std::nullopt;
+        }
+        if (Contains(valued, a)) {
+            if (!value) {
+                if (i + 1 >= argc) {
+                    PrintError("Параметру " + a + " нужно значение");
+                    return std::nullopt;
+                }
+                value = argv[++i];
+            }
+            args.options.emplace_back(a, *value);
+        } else if (value) {
+            PrintError("Параметр " + a + " не принимает значения");
+            return std::nullopt;
+        } else {
+            args.flags.push_back(a);
         }
     }
     return args;
@@ -46,15 +84,77 @@ void PrintError(const std::string& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+namespace {
+
+// Why a file that the project reader gave up on could not be read. The reader leaves errno as the
+// failing call set it, except for a folder, which it refuses itself.
+std::string OpenFailureReason(const std::string& path, int error)
+{
+    struct stat st {};
+    if (error == 0 && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+    return error != 0 ? std::strerror(error) : std::string();
+}
+
+std::string WithPathAndReason(const std::string& message, const std::string& path, const std::string& reason)
+{
+    return message + " " + path + (reason.empty() ? "" : ": " + reason);
+}
+
+}  // namespace
+
 bool LoadProject(Project& project, const std::string& path)
 {
-    switch (OpenProjectFromPath(project, path)) {
+    errno = 0;
+    const OpenOutcome outcome = OpenProjectFromPath(project, path);
+    const int error = errno;
+    switch (outcome) {
     case OpenOutcome::Read: return true;
     case OpenOutcome::WrongFormat: PrintError("Неправильный формат файла."); return false;
     case OpenOutcome::CannotOpen:
-    case OpenOutcome::Cancelled: PrintError("Невозможно открыть файл."); return false;
+    case OpenOutcome::Cancelled:
+        PrintError(WithPathAndReason("Невозможно открыть файл.", path, OpenFailureReason(path, error)));
+        return false;
     }
     return false;
+}
+
+bool OutputNameFits(const std::string& command, const std::string& path, std::initializer_list<std::string_view> extensions)
+{
+    if (path == kStdoutName) return true;
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    const std::string name = lower(path);
+    std::string list;
+    for (const auto ext : extensions) {
+        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return true;
+        list += (list.empty() ? "" : ", ") + std::string(ext);
+    }
+    PrintError(command + ": имя выходного файла должно оканчиваться на " + list + ": " + path);
+    return false;
+}
+
+std::string CannotCreateMessage(const std::string& path, int error)
+{
+    return WithPathAndReason("Не удалось создать файл :(", path, error != 0 ? std::strerror(error) : "");
+}
+
+int WriteOutput(const std::string& path, std::string_view bytes)
+{
+    if (path == kStdoutName) {
+        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+            std::fflush(stdout) == 0)
+            return kExitOk;
+        PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(errno));
+        return kExitFailure;
+    }
+    errno = 0;
+    if (bytes.empty() || !WriteFileAtomically(path, bytes)) {
+        PrintError(CannotCreateMessage(path, errno));
+        return kExitFailure;
+    }
+    return kExitOk;
 }
 
 bool HasSections(const Project& project)
@@ -64,10 +164,35 @@ bool HasSections(const Project& project)
     return false;
 }
 
+namespace {
+
+// "Ошибки в расчете: строки 3, 8", the table rows 1-based.
+void PrintFailedRows(const std::vector<int>& rows)
+{
+    std::string list;
+    for (const int row : rows) list += (list.empty() ? "" : ", ") + std::to_string(row);
+    PrintError(std::string("Ошибки в расчете: ") + (rows.size() == 1 ? "строка " : "строки ") + list);
+}
+
+}  // namespace
+
 bool NoFailedSections(const Project& project)
 {
     if (project.ErrorCount() == 0) return true;
-    PrintError("Ошибки в расчете");
+    std::vector<int> rows;
+    int row = 0;
+    for (const auto& s : project.Sections()) {
+        ++row;
+        if (!s->IsDone()) rows.push_back(row);
+    }
+    PrintFailedRows(rows);
+    return false;
+}
+
+bool RowIsDone(const Project& project, int position)
+{
+    if (project.SectionAt(position)->IsDone()) return true;
+    PrintFailedRows({position + 1});
     return false;
 }
 
@@ -85,13 +210,13 @@ std::optional<int> RowArgument(const Project& project, const CliArgs& args)
 {
     auto text = args.Option("--row");
     if (!text) {
-        PrintError("--row K is required");
+        PrintError("Нужен параметр --row K (строка таблицы)");
         return std::nullopt;
     }
     auto row = ParseInt(*text);
     if (!row || *row < 1 || *row > static_cast<int>(project.Sections().size())) {
-        PrintError("no table row " + *text + " (the project has " + std::to_string(project.Sections().size()) +
-                   " sections)");
+        PrintError("Нет строки таблицы " + *text + " (сечений в проекте: " +
+                   std::to_string(project.Sections().size()) + ")");
         return std::nullopt;
     }
     return *row - 1;
@@ -106,7 +231,7 @@ std::optional<PageRange> PagesArgument(const CliArgs& args)
     auto from = ParseInt(text->substr(0, dash));
     auto to = dash == std::string::npos ? from : ParseInt(text->substr(dash + 1));
     if (!from || !to || *from < 1 || *to < *from) {
-        PrintError("--pages expects A-B with 1 <= A <= B");
+        PrintError("--pages: нужен диапазон страниц A-B, 1 <= A <= B");
         return std::nullopt;
     }
     range.from = *from;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Project;
@@ -20,11 +22,28 @@ struct CliArgs {
     bool Flag(const std::string& name) const;
 };
 
-// Splits argv after the command name. Options listed in `valued` take the next argument.
+// Splits argv after the command name. Options listed in `valued` take the next argument or, written
+// "--opt=value", their own. An option given twice, a missing value or a value given to an option
+// without one is printed on stderr and gives nothing: the command exits with its usage.
 std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::vector<std::string>& valued);
 
-// Opens a project file as the main window opens it; on failure prints the window's message on stderr.
+// Opens a project file as the main window opens it; on failure prints the window's message on stderr,
+// followed by the path and the system's reason when the file could not be read.
 bool LoadProject(Project& project, const std::string& path);
+
+// The name an output option gives for standard output.
+inline constexpr std::string_view kStdoutName = "-";
+
+// Whether an output name fits the command: standard output, or a name with one of the extensions
+// (".dxf"), in any letter case. Otherwise prints why on stderr; the command then exits with kExitUsage.
+bool OutputNameFits(const std::string& command, const std::string& path, std::initializer_list<std::string_view> extensions);
+
+// Writes a command's single output to standard output ("-") or, atomically, to the file. On failure
+// prints the program's message with the path and the reason. Returns the exit code.
+int WriteOutput(const std::string& path, std::string_view bytes);
+
+// The text of a failed write to path, with the system's reason when errno holds one.
+std::string CannotCreateMessage(const std::string& path, int error);
 
 // "--row K" (1-based) as a 0-based position of an existing section; prints the reason on stderr.
 std::optional<int> RowArgument(const Project& project, const CliArgs& args);
@@ -36,6 +55,7 @@ std::optional<PageRange> PagesArgument(const CliArgs& args);
 void PrintError(const std::string& text);
 
 // The main window's refusals, on stderr: "Нет исходных данных" for a project without sections and
-// "Ошибки в расчете" for a project or section whose calculation failed.
+// "Ошибки в расчете" for a project or section whose calculation failed, naming the failed table rows.
 bool HasSections(const Project& project);
 bool NoFailedSections(const Project& project);
+bool RowIsDone(const Project& project, int position);

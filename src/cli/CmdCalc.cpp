@@ -183,12 +183,12 @@ int RunCalc(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {});
     if (!args || args->positional.size() != 1) {
-        PrintError("usage: dunmalet-cli calc FILE.dml [--json]");
+        PrintError("Использование: dunmalet-cli calc FILE.dml [--json]");
         return kExitUsage;
     }
     for (const auto& f : args->flags) {
         if (f != "--json") {
-            PrintError("unknown option: " + f);
+            PrintError("Неизвестный параметр: " + f);
             return kExitUsage;
         }
     }

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "dxf/ExportDrawing.h"
@@ -8,15 +10,18 @@ int RunExport(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"-o"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
-        PrintError("usage: dunmalet-cli export FILE.dml -o OUT.dxf");
+        PrintError("Использование: dunmalet-cli export FILE.dml -o OUT.dxf");
         return kExitUsage;
     }
+    if (!OutputNameFits("export", *out, {".dxf"})) return kExitUsage;
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     // The same refusals, in the same order, as the main window's export command.
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
+    if (*out == kStdoutName) return WriteOutput(*out, BuildDrawing(project));
+    errno = 0;
     if (ExportDrawing(project, *out) != 0) {
-        PrintError("Не удалось создать файл :(");
+        PrintError(CannotCreateMessage(*out, errno));
         return kExitFailure;
     }
     return kExitOk;

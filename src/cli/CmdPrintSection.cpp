@@ -10,9 +10,10 @@ int RunPrintSection(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"--row", "-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]");
+        PrintError("Использование: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-section", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;
@@ -21,10 +22,7 @@ int RunPrintSection(int argc, char** argv, int first)
     const auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
     Section& section = *project.SectionAt(*row);
-    if (!section.IsDone()) {
-        PrintError("Ошибки в расчете");
-        return kExitFailure;
-    }
+    if (!RowIsDone(project, *row)) return kExitFailure;
 
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
         gfx::PrintSectionCalculation(project, section, dialog, messages);

@@ -12,9 +12,10 @@ int RunPrintTable(int argc, char** argv, int first)
     const auto out = args ? args->Option("-o") : std::nullopt;
     const bool progressFlag = args && args->Flag("--progress");
     if (!args || args->positional.size() != 1 || args->flags.size() != (progressFlag ? 1u : 0u) || !out) {
-        PrintError("usage: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]");
+        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]");
         return kExitUsage;
     }
+    if (!OutputNameFits("print-table", *out, {".pdf"})) return kExitUsage;
     const auto pages = PagesArgument(*args);
     if (!pages) return kExitUsage;
     Project project;

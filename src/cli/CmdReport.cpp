@@ -9,7 +9,7 @@ int RunReport(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"--row"});
     if (!args || args->positional.size() != 1 || !args->flags.empty()) {
-        PrintError("usage: dunmalet-cli report FILE.dml --row K");
+        PrintError("Использование: dunmalet-cli report FILE.dml --row K");
         return kExitUsage;
     }
     Project project;

@@ -13,14 +13,12 @@ int RunScheme(int argc, char** argv, int first)
     auto args = ParseArgs(argc, argv, first, {"--row", "-o"});
     const auto out = args ? args->Option("-o") : std::nullopt;
     if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("usage: dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf");
+        PrintError("Использование: dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf");
         return kExitUsage;
     }
-    const auto format = PictureFormatOfPath(*out);
-    if (!format) {
-        PrintError("scheme: the output must be a .png, .svg or .pdf file");
-        return kExitUsage;
-    }
+    if (!OutputNameFits("scheme", *out, {".png", ".svg", ".pdf"})) return kExitUsage;
+    // Standard output gets a PNG picture.
+    const auto format = *out == kStdoutName ? PictureFormat::Png : PictureFormatOfPath(*out);
     Project project;
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     if (!HasSections(project)) return kExitFailure;

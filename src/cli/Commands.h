@@ -7,3 +7,5 @@ int RunExport(int argc, char** argv, int first);
 int RunScheme(int argc, char** argv, int first);
 int RunPrintSection(int argc, char** argv, int first);
 int RunPrintTable(int argc, char** argv, int first);
+int RunTable(int argc, char** argv, int first);
+int RunImport(int argc, char** argv, int first);

@@ -1,6 +1,5 @@
 #include "cli/DrawingOutput.h"
 
-#include "io/AtomicFile.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/OffscreenApplication.h"
@@ -24,15 +23,6 @@ private:
 
 }  // namespace
 
-int WriteOutput(const std::string& path, std::string_view bytes)
-{
-    if (bytes.empty() || !WriteFileAtomically(path, bytes)) {
-        PrintError("Не удалось создать файл :(");
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
 int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string& path,
                const std::function<void(gfx::PrintDialog&, gfx::MessageSink&)>& print)
 {
@@ -41,7 +31,7 @@ int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string&
     StderrMessages messages;
     print(target, messages);
     if (target.RangeRefused()) {
-        PrintError("--pages: the printout has " + fmt::Int(target.PageCount()) + " pages");
+        PrintError("--pages: страниц в распечатке: " + fmt::Int(target.PageCount()));
         return kExitUsage;
     }
     if (messages.Shown()) return kExitFailure;

@@ -9,10 +9,7 @@
 
 class Project;
 
-// Writes a rendered file; on failure prints the program's message. Returns the exit code.
-int WriteOutput(const std::string& path, std::string_view bytes);
-
 // Runs a printout on an A4 PDF printer with the pages of --pages and writes the document to
-// `path`. The job's messages go to stderr and fail the command. Returns the exit code.
+// `path` ("-": standard output). The job's messages go to stderr and fail the command. Returns the exit code.
 int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string& path,
                const std::function<void(gfx::PrintDialog&, gfx::MessageSink&)>& print);

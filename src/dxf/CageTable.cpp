@@ -1,6 +1,6 @@
 #include "dxf/CageTable.h"
 
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr double kOverhangs = 40;
 
 }  // namespace
 
-void DrawCageTableHeader(DxfWriter& w, int x, int y)
+void DrawCageTableHeader(DrawingSink& w, int x, int y)
 {
     w.AddLine(x, y - 8, x + 155, y - 8);
     w.AddLine(x, y - 23, x + 155, y - 23);
@@ -31,7 +31,7 @@ void DrawCageTableHeader(DxfWriter& w, int x, int y)
     for (const auto& l : kLetters) w.AddText(x + l.dx, y - 21, kText, l.text);
 }
 
-void DrawCageTableRow(DxfWriter& w, int x, int y, const Section& s)
+void DrawCageTableRow(DrawingSink& w, int x, int y, const Section& s)
 {
     for (int dx : {0, 25, 40, 155, 55, 70, 80, 90, 100, 110, 120, 135, 145}) w.AddLine(x + dx, y, x + dx, y - 8);
     w.AddLine(x, y - 8, x + 155, y - 8);

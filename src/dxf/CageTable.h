@@ -1,9 +1,9 @@
 #pragma once
 
-class DxfWriter;
+class DrawingSink;
 struct Section;
 
 // "ТАБЛИЦА ЧИСЛОВЫХ ЗНАЧЕНИЙ ПАРАМЕТРОВ КАРКАСОВ": the values in mm of the letters of the cage
 // drawings. The header at (x, y), one 8-unit row per section below it.
-void DrawCageTableHeader(DxfWriter& w, int x, int y);
-void DrawCageTableRow(DxfWriter& w, int x, int y, const Section& s);
+void DrawCageTableHeader(DrawingSink& w, int x, int y);
+void DrawCageTableRow(DrawingSink& w, int x, int y, const Section& s);

@@ -1,6 +1,6 @@
 #include "dxf/CageViews.h"
 
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
 namespace {
@@ -21,7 +21,7 @@ int CrossSectionStep(int flatCages)
 
 }  // namespace
 
-void DrawFlatCageGeneral(DxfWriter& w, int x, int y)
+void DrawFlatCageGeneral(DrawingSink& w, int x, int y)
 {
     // Bars.
     w.AddWideSegment(x, y - 3, x + 110, y - 3, kBar);
@@ -75,7 +75,7 @@ void DrawFlatCageGeneral(DxfWriter& w, int x, int y)
     w.AddTextVertical(x + 122, y - 11, kText, "Е");
 }
 
-void DrawCageCrossSection(DxfWriter& w, int x, int y, int m, int flatCages, double topTransverseSpacing)
+void DrawCageCrossSection(DrawingSink& w, int x, int y, int m, int flatCages, double topTransverseSpacing)
 {
     const int s = CrossSectionStep(flatCages);
     const int W = (flatCages - 1) * s;
@@ -129,7 +129,7 @@ void DrawCageCrossSection(DxfWriter& w, int x, int y, int m, int flatCages, doub
     w.AddText(cx - 4, y - 4, kText, w.Compose().Int(m).Str("-").Int(m));
 }
 
-void DrawCageViews(DxfWriter& w, int x0, SectionSpan group, double topTransverseSpacing)
+void DrawCageViews(DrawingSink& w, int x0, SectionSpan group, double topTransverseSpacing)
 {
     DrawFlatCageGeneral(w, x0 + 55, -25);
 

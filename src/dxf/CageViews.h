@@ -3,17 +3,17 @@
 #include <memory>
 #include <span>
 
-class DxfWriter;
+class DrawingSink;
 struct Section;
 
 using SectionSpan = std::span<const std::unique_ptr<Section>>;
 
 // The drawings of one cage sheet at (x0, 0): the general flat cage, one cross-section of the
 // spatial cage per cross-section number in the group, and a pair of cut marks for each.
-void DrawCageViews(DxfWriter& w, int x0, SectionSpan group, double topTransverseSpacing);
+void DrawCageViews(DrawingSink& w, int x0, SectionSpan group, double topTransverseSpacing);
 
 // The flat cage, not to scale, with letters for its dimensions and position numbers 1 to 3.
-void DrawFlatCageGeneral(DxfWriter& w, int x, int y);
+void DrawFlatCageGeneral(DrawingSink& w, int x, int y);
 
 // Cross-section m-m of a spatial cage of flatCages flat cages, with positions 4 and 5.
-void DrawCageCrossSection(DxfWriter& w, int x, int y, int m, int flatCages, double topTransverseSpacing);
+void DrawCageCrossSection(DrawingSink& w, int x, int y, int m, int flatCages, double topTransverseSpacing);

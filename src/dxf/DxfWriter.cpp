@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "io/ByteOutput.h"
 #include "model/Cp1251.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr std::string_view kTrailer = "0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 constexpr double kAspect = 1.333333;
 
 constexpr size_t kMaxNumber = 400;  // any double in "%.2f"
+// What a writer with an output gathers before it writes.
+constexpr size_t kBlock = size_t{4} << 20;
 
 // "%.2f" of v at p; returns its length. Most values are far enough from a rounding tie that the
 // scaled value decides the digits; the others go through the exact conversion.
@@ -93,6 +96,12 @@ DxfWriter::DxfWriter(std::string_view prelude)
     start_ = used_;
 }
 
+DxfWriter::DxfWriter(std::string_view prelude, ByteOutput& out) : out_(&out)
+{
+    text_.resize(kBlock + 4096);
+    Lit(prelude);
+}
+
 void DxfWriter::Reset()
 {
     used_ = start_;
@@ -114,8 +123,22 @@ std::string DxfWriter::Finish()
     return out;
 }
 
+bool DxfWriter::Flush()
+{
+    Lit(kTrailer);
+    WriteBlock();
+    return outOk_;
+}
+
+void DxfWriter::WriteBlock()
+{
+    if (outOk_ && used_ > 0) outOk_ = out_->Write(std::string_view(text_.data(), used_));
+    used_ = start_ = 0;
+}
+
 char* DxfWriter::Room(size_t n)
 {
+    if (out_ && used_ >= kBlock) WriteBlock();
     if (text_.size() - used_ < n) text_.resize(std::max(2 * text_.size(), used_ + n + 4096));
     return text_.data() + used_;
 }

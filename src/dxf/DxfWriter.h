@@ -4,12 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/Label.h"
+#include "dxf/DrawingSink.h"
+
+class ByteOutput;
 
 // The entity text of one drawing-exchange file (release 12, ASCII) and its handle counter. Every
 // entity lies on layer "0" with the default text style; texts come in as UTF-8 and are written in
 // Windows-1251. Lines end in CR LF, the line end of the file on disk.
-class DxfWriter {
+//
+// Without an output the whole text stays in memory. With one, the text goes to it in blocks of a
+// few megabytes as it is made, so that memory stays flat however large the drawing.
+class DxfWriter : public DrawingSink {
 public:
     // The fixed start of the file for a project of sectionCount sections: header, text-style and
     // viewport tables, opening of the entity section. The view extent grows with the sections.
@@ -21,37 +26,40 @@ public:
     // A writer whose text starts with what the file holds before the entities, so that the whole
     // file is built in one buffer.
     explicit DxfWriter(std::string_view prelude);
+    // A writer that starts with the prelude and hands its text to out in blocks.
+    DxfWriter(std::string_view prelude, ByteOutput& out);
 
     // Handle counter back to 1 and no entities (the prelude stays).
     void Reset();
     void Reserve(size_t bytes);
 
-    void AddLine(int x1, int y1, int x2, int y2);
-    void AddLine(double x1, double y1, double x2, double y2);
-    void AddText(int x, int y, double height, std::string_view utf8);
-    void AddTextVertical(int x, int y, double height, std::string_view utf8);
-    // The text is stretched or squeezed on its base line to end at x + width.
-    void AddTextFit(int x, int y, int width, double height, std::string_view utf8);
-    // An open two-vertex polyline of constant width.
-    void AddWideSegment(int x1, int y1, int x2, int y2, double width);
-    void AddWideSegment(double x1, double y1, double x2, double y2, double width);
-    // A closed polyline of two half-circle arcs on a circle of the given diameter; with the width
-    // equal to the diameter it shows as a filled dot.
-    void AddRing(int x, int y, double width, double diameter);
-    void AddRing(double x, double y, double width, double diameter);
+    void AddLine(int x1, int y1, int x2, int y2) override;
+    void AddLine(double x1, double y1, double x2, double y2) override;
+    void AddText(int x, int y, double height, std::string_view utf8) override;
+    void AddTextVertical(int x, int y, double height, std::string_view utf8) override;
+    void AddTextFit(int x, int y, int width, double height, std::string_view utf8) override;
+    void AddWideSegment(int x1, int y1, int x2, int y2, double width) override;
+    void AddWideSegment(double x1, double y1, double x2, double y2, double width) override;
+    void AddRing(int x, int y, double width, double diameter) override;
+    void AddRing(double x, double y, double width, double diameter) override;
 
-    // The reusable label for composed texts, emptied.
-    Label& Compose() { return label_.Clear(); }
-
-    // The entity text, after the prelude if there is one.
+    // The entity text, after the prelude if there is one (without an output: all of it).
     std::string_view Text() const { return {text_.data(), used_}; }
     std::uint32_t NextHandle() const { return handle_; }
     // Appends the closing lines and hands over the whole text.
     std::string Finish();
+    // With an output: appends the closing lines and writes what is left. False when any write to
+    // the output failed.
+    bool Flush();
+
+protected:
+    // The exchange file has no sheets: their frames are plain lines.
+    void OnSheet(int, int) override {}
 
 private:
-    // Room for n more bytes at the end of the text.
+    // Room for n more bytes at the end of the text; with an output, a full block goes to it first.
     char* Room(size_t n);
+    void WriteBlock();
     void Lit(std::string_view s);
     void Int(long long value);
     // "%5.2f".
@@ -74,6 +82,7 @@ private:
     size_t used_ = 0;
     size_t start_ = 0;  // end of the prelude
     std::uint32_t handle_ = 1;
-    Label label_;
     std::string encoded_;
+    ByteOutput* out_ = nullptr;
+    bool outOk_ = true;
 };

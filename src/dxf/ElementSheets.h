@@ -1,12 +1,16 @@
 #pragma once
 
-class DxfWriter;
+#include <cstddef>
+
+class DrawingSink;
 class Project;
 struct Section;
 
 // One row of the specification of elements: a spatial cage, its count and mass.
-void DrawElementRow(DxfWriter& w, int c, int y, const Section& s);
+void DrawElementRow(DrawingSink& w, int c, int y, const Section& s);
 
 // The sheets of the specification of elements from X on, three columns to a sheet. The first
 // column of the first sheet starts below the materials rows.
-void DrawElementSheets(DxfWriter& w, int X, const Project& project);
+void DrawElementSheets(DrawingSink& w, int X, const Project& project);
+// The number of sheets DrawElementSheets makes for so many sections.
+int ElementSheetCount(size_t sections);

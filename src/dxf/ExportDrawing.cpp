@@ -14,6 +14,8 @@
 #include "dxf/Specification.h"
 #include "dxf/SteelSchedule.h"
 #include "io/AtomicFile.h"
+#include "io/ByteOutput.h"
+#include "model/Progress.h"
 #include "model/Project.h"
 
 namespace {
@@ -23,14 +25,10 @@ constexpr int kSheetStep = 600;
 // Specifications stand in two columns of up to seven; a sheet of more than six sections needs both.
 constexpr int kOneColumn = 6;
 constexpr int kColumnRows = 7;
-// A rough size of the drawing per section (about half of it when each has a cross-section of its
-// own), so that the text grows once or twice at most; capped, as the text grows by itself.
-constexpr size_t kBytesPerSection = 12 * 1024;
-constexpr size_t kMaxReserve = size_t{256} << 20;
 
 // One cage sheet at x0 for the sections of group; remaining counts them from the group's start to
 // the end of the list.
-void DrawCageSheet(DxfWriter& w, int x0, SectionSpan group, size_t remaining, const Project& project)
+void DrawCageSheet(DrawingSink& w, int x0, SectionSpan group, size_t remaining, const Project& project)
 {
     const bool twoColumns = remaining > kOneColumn;
     DrawDxfSheetFrame(w, x0, 0, project.settings.orderNumber);
@@ -52,32 +50,100 @@ void DrawCageSheet(DxfWriter& w, int x0, SectionSpan group, size_t remaining, co
     }
 }
 
+// The output of the whole file in memory.
+class StringOutput : public ByteOutput {
+public:
+    explicit StringOutput(std::string& bytes) : bytes_(bytes) {}
+    bool Write(std::string_view bytes) override
+    {
+        bytes_ += bytes;
+        return true;
+    }
+
+private:
+    std::string& bytes_;
+};
+
+class FileOutput : public ByteOutput {
+public:
+    explicit FileOutput(AtomicFileWriter& file) : file_(file) {}
+    bool Write(std::string_view bytes) override { return file_.Write(bytes); }
+
+private:
+    AtomicFileWriter& file_;
+};
+
+enum class Outcome { Written, Stopped, WriteFailed };
+
+Outcome Write(Project& project, ByteOutput& out, Progress* progress)
+{
+    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())), out);
+    if (!LayOutDrawing(project, w, progress)) return Outcome::Stopped;
+    return w.Flush() ? Outcome::Written : Outcome::WriteFailed;
+}
+
+int CageSheetCount(size_t sections) { return static_cast<int>((sections + kSectionsPerSheet - 1) / kSectionsPerSheet); }
+
 }  // namespace
 
-std::string BuildDrawing(Project& project)
+int DrawingSheetCount(const Project& project)
+{
+    const size_t n = project.Sections().size();
+    int sheets = CageSheetCount(n) + ElementSheetCount(n);
+    if (project.settings.drawingScale != 0) sheets += SectionSheetCount(project);
+    return sheets;
+}
+
+bool LayOutDrawing(Project& project, DrawingSink& w, Progress* progress)
 {
     NumberCrossSections(project);
     const auto& sections = project.Sections();
-
-    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(sections.size())));
-    w.Reserve(std::min(sections.size() * kBytesPerSection + 64 * 1024, kMaxReserve));
-    int x0 = 0;
-    for (size_t first = 0; first < sections.size(); first += kSectionsPerSheet) {
-        const size_t count = std::min<size_t>(kSectionsPerSheet, sections.size() - first);
-        DrawCageSheet(w, x0, SectionSpan(sections).subspan(first, count), sections.size() - first, project);
-        x0 += kSheetStep;
+    const size_t sheets = progress ? static_cast<size_t>(DrawingSheetCount(project)) : 0;
+    w.Watch(progress, sheets);
+    try {
+        int x0 = 0;
+        for (size_t first = 0; first < sections.size(); first += kSectionsPerSheet) {
+            const size_t count = std::min<size_t>(kSectionsPerSheet, sections.size() - first);
+            DrawCageSheet(w, x0, SectionSpan(sections).subspan(first, count), sections.size() - first, project);
+            x0 += kSheetStep;
+        }
+        const int X = x0;
+        DrawSteelSchedule(w, X, project);
+        DrawMaterials(w, X, project);
+        DrawElementSheets(w, X, project);
+        if (project.settings.drawingScale != 0) DrawSectionSheets(w, project);
+    } catch (const DrawingSink::Stopped&) {
+        w.Watch(nullptr, 0);
+        return false;
     }
-    const int X = x0;
-    DrawSteelSchedule(w, X, project);
-    DrawMaterials(w, X, project);
-    DrawElementSheets(w, X, project);
-    if (project.settings.drawingScale != 0) DrawSectionSheets(w, project);
-
-    return w.Finish();
+    w.Watch(nullptr, 0);
+    return !progress || progress->Advance(sheets, sheets);
 }
 
-int ExportDrawing(Project& project, const std::string& path)
+std::string BuildDrawing(Project& project)
 {
-    if (project.Sections().empty()) return 1;
-    return WriteFileAtomically(path, BuildDrawing(project)) ? 0 : -1;
+    std::string bytes;
+    StringOutput out(bytes);
+    WriteDrawing(project, out);
+    return bytes;
+}
+
+bool WriteDrawing(Project& project, ByteOutput& out, Progress* progress)
+{
+    return Write(project, out, progress) == Outcome::Written;
+}
+
+int ExportDrawing(Project& project, const std::string& path, Progress* progress)
+{
+    if (project.Sections().empty()) return kExportNoSections;
+    AtomicFileWriter file(path);
+    if (!file.Ok()) return kExportCannotCreate;
+    FileOutput out(file);
+    // Returning without a commit removes what was written.
+    switch (Write(project, out, progress)) {
+    case Outcome::Stopped: return kExportStopped;
+    case Outcome::WriteFailed: return kExportCannotCreate;
+    case Outcome::Written: break;
+    }
+    return file.Commit() ? kExportDone : kExportCannotCreate;
 }

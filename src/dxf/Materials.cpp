@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "dxf/Specification.h"
 #include "model/Project.h"
 
@@ -43,7 +43,7 @@ MaterialVolumes ComputeMaterialVolumes(const Project& project)
     return v;
 }
 
-void DrawMaterials(DxfWriter& w, int X, const Project& project)
+void DrawMaterials(DrawingSink& w, int X, const Project& project)
 {
     const ProjectSettings& st = project.settings;
     const MaterialVolumes v = ComputeMaterialVolumes(project);

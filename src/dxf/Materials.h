@@ -1,6 +1,6 @@
 #pragma once
 
-class DxfWriter;
+class DrawingSink;
 class Project;
 
 // Concrete of the grillages and their bedding, m³, with 2 % added.
@@ -16,4 +16,4 @@ int ConcreteLength(int cageLength, int freeEndX, int freeEndY, int topBarDiamete
 MaterialVolumes ComputeMaterialVolumes(const Project& project);
 
 // The rows "Материалы", concrete and bedding at the top of the first column of the sheet at X.
-void DrawMaterials(DxfWriter& w, int X, const Project& project);
+void DrawMaterials(DrawingSink& w, int X, const Project& project);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "dxf/SheetFrame.h"
 #include "model/Project.h"
 #include "model/TruncToInt.h"
@@ -24,7 +24,7 @@ constexpr Scale kScales[] = {{1.0, 180}, {0.5, 120}, {0.4, 100}, {0.3333333333, 
 
 }  // namespace
 
-void DrawSectionView(DxfWriter& w, int xi, int yi, double s, const Section& S, const ProjectSettings& st)
+void DrawSectionView(DrawingSink& w, int xi, int yi, double s, const Section& S, const ProjectSettings& st)
 {
     const double x = xi;
     const double y = yi;
@@ -138,11 +138,18 @@ void DrawSectionView(DxfWriter& w, int xi, int yi, double s, const Section& S, c
               w.Compose().Str("Сечение ").Int(S.number).Str("-").Int(S.number));
 }
 
-void DrawSectionSheets(DxfWriter& w, const Project& project)
+namespace {
+
+// Where the cross-section drawings go: onSheet(x0) as each sheet begins, then onView(x, y, S) for
+// each drawing, (x, y) the top-left corner of its grillage on the sheet at (x0, -450).
+template <typename OnSheet, typename OnView>
+void LayOutSectionSheets(const Project& project, OnSheet onSheet, OnView onView)
 {
     const ProjectSettings& st = project.settings;
     if (st.drawingScale < 1 || st.drawingScale > 5) return;
-    const auto [s, V] = kScales[st.drawingScale - 1];
+    const Scale scale = kScales[st.drawingScale - 1];
+    const double s = scale.s;
+    const int V = scale.V;
     const double t = st.beddingOverhang;
 
     // By number; equal numbers keep their list order.
@@ -156,8 +163,7 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
     const int rowStart = TruncToInt(s * t + 25);
     size_t i = 0;
     for (int x0 = 0; i < n; x0 += 600) {
-        DrawDxfSheetFrame(w, x0, -450, st.orderNumber);
-        w.AddText(x0 + 30, -860, 3, "1.Номера сечений взяты из 1 столбца таблицы исходных данных.");
+        onSheet(x0);
         int xo = rowStart;
         int yo = -40;
         auto sheetFull = [&](const Section& S) {
@@ -175,7 +181,7 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
                     xo = rowStart;
                 }
                 if (yo != -40 && sheetFull(S)) break;
-                DrawSectionView(w, x0 + xo, yo - 450, s, S, st);
+                onView(x0 + xo, yo - 450, s, S);
                 xo += TruncToInt(s * (S.width + 2 * t) + 30);
             }
             if (++i == n) break;
@@ -186,4 +192,25 @@ void DrawSectionSheets(DxfWriter& w, const Project& project)
             if (sheetFull(S)) break;
         }
     }
+}
+
+}  // namespace
+
+void DrawSectionSheets(DrawingSink& w, const Project& project)
+{
+    const ProjectSettings& st = project.settings;
+    LayOutSectionSheets(
+        project,
+        [&](int x0) {
+            DrawDxfSheetFrame(w, x0, -450, st.orderNumber);
+            w.AddText(x0 + 30, -860, 3, "1.Номера сечений взяты из 1 столбца таблицы исходных данных.");
+        },
+        [&](int x, int y, double s, const Section& S) { DrawSectionView(w, x, y, s, S, st); });
+}
+
+int SectionSheetCount(const Project& project)
+{
+    int sheets = 0;
+    LayOutSectionSheets(project, [&](int) { ++sheets; }, [](int, int, double, const Section&) {});
+    return sheets;
 }

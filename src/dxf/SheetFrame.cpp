@@ -1,6 +1,6 @@
 #include "dxf/SheetFrame.h"
 
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 
 namespace {
 
@@ -9,8 +9,9 @@ constexpr double kDesignation = 3;
 
 }  // namespace
 
-void DrawDxfSheetFrame(DxfWriter& w, int x, int y, std::string_view orderNumber)
+void DrawDxfSheetFrame(DrawingSink& w, int x, int y, std::string_view orderNumber)
 {
+    w.BeginSheet(x, y);
     // Sheet border.
     w.AddLine(x, y, x + 594, y);
     w.AddLine(x, y - 420, x + 594, y - 420);

@@ -1,7 +1,7 @@
 #include "dxf/Specification.h"
 
 #include "dxf/BarPositions.h"
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
 namespace {
@@ -22,7 +22,7 @@ const char* NameSuffix(const BarPosition& p)
 
 }  // namespace
 
-void DrawSpecRowLines(DxfWriter& w, int c, int y, bool nameColumn)
+void DrawSpecRowLines(DrawingSink& w, int c, int y, bool nameColumn)
 {
     for (int dx : {0, 15, 75, 140, 150, 165, 185}) {
         if (dx == 75 && !nameColumn) continue;
@@ -31,7 +31,7 @@ void DrawSpecRowLines(DxfWriter& w, int c, int y, bool nameColumn)
     w.AddLine(c, y - 8, c + 185, y - 8);
 }
 
-void DrawSpecHeader(DxfWriter& w, int c, int y)
+void DrawSpecHeader(DrawingSink& w, int c, int y)
 {
     w.AddLine(c, y, c + 185, y);
     w.AddLine(c, y - 15, c + 185, y - 15);
@@ -46,7 +46,7 @@ void DrawSpecHeader(DxfWriter& w, int c, int y)
     w.AddText(c + 167, y - 11, kText, "чание");
 }
 
-void DrawCageSpecification(DxfWriter& w, int c, int y, const Section& s, const DesignTables& tables)
+void DrawCageSpecification(DrawingSink& w, int c, int y, const Section& s, const DesignTables& tables)
 {
     for (int dy = 8; dy <= 48; dy += 8) w.AddLine(c, y - dy, c + 185, y - dy);
     for (int dx : {0, 15, 75, 140, 150, 165, 185}) w.AddLine(c + dx, y, c + dx, y - 48);

@@ -1,7 +1,7 @@
 #include "dxf/SteelSchedule.h"
 
 #include "dxf/BarPositions.h"
-#include "dxf/DxfWriter.h"
+#include "dxf/DrawingSink.h"
 #include "model/Project.h"
 
 namespace {
@@ -25,7 +25,7 @@ void Add(SteelTotals& t, const BarPosition& p, int cages)
 }
 
 // A column of one bar size, 15 wide; p moves past it.
-void DiameterColumn(DxfWriter& w, int& p, int diameter, double mass)
+void DiameterColumn(DrawingSink& w, int& p, int diameter, double mass)
 {
     for (int y : kLevels) w.AddLine(p, y, p + 15, y);
     w.AddLine(p + 15, -392, p + 15, -410);
@@ -35,7 +35,7 @@ void DiameterColumn(DxfWriter& w, int& p, int diameter, double mass)
 }
 
 // The total of a class, 20 wide, closed on the right from rightTop down; p moves past it.
-void TotalColumn(DxfWriter& w, int& p, int rightTop, double total)
+void TotalColumn(DrawingSink& w, int& p, int rightTop, double total)
 {
     for (int y : kLevels) w.AddLine(p, y, p + 20, y);
     w.AddLine(p + 20, rightTop, p + 20, -410);
@@ -57,7 +57,7 @@ SteelTotals ComputeSteelTotals(const Project& project)
     return t;
 }
 
-void DrawSteelSchedule(DxfWriter& w, int X, const Project& project)
+void DrawSteelSchedule(DrawingSink& w, int X, const Project& project)
 {
     const SteelTotals t = ComputeSteelTotals(project);
     const auto& diameters = project.tables.barDiameters;

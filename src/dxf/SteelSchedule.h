@@ -2,7 +2,7 @@
 
 #include <array>
 
-class DxfWriter;
+class DrawingSink;
 class Project;
 
 // Steel of all spatial cages of the project by class and bar size, in kg.
@@ -17,4 +17,4 @@ SteelTotals ComputeSteelTotals(const Project& project);
 
 // "ВЕДОМОСТЬ РАСХОДА СТАЛИ НА ЭЛЕМЕНТ" at the foot of the sheet at X: a column per bar size that is
 // used, a total per class and the grand total.
-void DrawSteelSchedule(DxfWriter& w, int X, const Project& project);
+void DrawSteelSchedule(DrawingSink& w, int X, const Project& project);

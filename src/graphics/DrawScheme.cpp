@@ -279,7 +279,7 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
     const SchemeValues& sv = project.scheme;
     Scheme sc{g, L, L.s, L.unit,
               project.settings.pileSide, section.pileSpacing, static_cast<double>(section.height),
-              section.wallLoad, section.openingDistance,
+              section.wallLoad, sv.openingDistance,
               sv.a, sv.clearSpan, sv.designSpan, sv.supportMoment, sv.spanMoment, sv.shear};
     const double s = sc.s, u = sc.u, d = sc.d, L0 = sc.L0, h = sc.h, a = sc.a, l = sc.l;
     const double Lr = sc.designSpan, Lsv = sc.clearSpan;

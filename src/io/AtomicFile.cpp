@@ -4,23 +4,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <random>
 #include <vector>
+
+#include "io/FileAttributes.h"
+#include "io/TemporaryFileCleanup.h"
 
 namespace {
 
+std::atomic<bool> g_namedOnly{false};
+
 // The file a write to `path` must replace: the final target of a symbolic link, else the path.
-std::string ResolveTarget(const std::string& path)
+// Nothing for a loop or a chain too long to follow, which must not be replaced by a plain file.
+std::optional<std::string> ResolveTarget(const std::string& path)
 {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
-        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        if (lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT) return current;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) return current;
         std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
         const ssize_t n = readlink(current.c_str(), buf.data(), buf.size() - 1);
-        if (n < 0) return current;
+        if (n < 0) return std::nullopt;
         std::string link(buf.data(), static_cast<size_t>(n));
         if (!link.empty() && link[0] == '/') {
             current = link;
@@ -29,7 +42,7 @@ std::string ResolveTarget(const std::string& path)
             current = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + link;
         }
     }
-    return current;
+    return std::nullopt;
 }
 
 std::string FolderOf(const std::string& path)
@@ -38,6 +51,16 @@ std::string FolderOf(const std::string& path)
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A short name, so that a temporary beside a 255-byte name stays within the name limit.
+std::string TemporaryName()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
+    std::string name = ".~dml";
+    for (int i = 0; i < 10; ++i) name += kChars[rng() % (sizeof kChars - 1)];
+    return name;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -56,38 +79,72 @@ bool WriteAll(int fd, std::string_view bytes)
 
 }  // namespace
 
+void AtomicFileWriter::UseNamedTemporaryOnly(bool on) { g_namedOnly = on; }
+
 AtomicFileWriter::AtomicFileWriter(const std::string& path)
 {
     if (path.empty()) return;
-    target_ = ResolveTarget(path);
+    const auto target = ResolveTarget(path);
+    if (!target) return;
+    base_ = FileNamePart(*target);
+    if (base_.empty() || base_ == "." || base_ == "..") return;
+    dirFd_ = open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0) return;
+
     struct stat existing {};
-    const bool exists = stat(target_.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) return;
-    // A file its owner made read-only is not replaced: it could not be opened for writing either.
-    if (exists && access(target_.c_str(), W_OK) != 0) return;
-
-    std::string tmp = target_ + ".XXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    fd_ = mkstemp(name.data());
-    if (fd_ < 0) return;
-    tmp_.assign(name.data());
-
-    mode_t mode;
-    if (exists) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+    if (fstatat(dirFd_, base_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        targetExisted_ = true;
+    } else if (errno != ENOENT) {
+        return;
     }
-    ok_ = fchmod(fd_, mode) == 0 || !exists;
-    if (!ok_) Discard();
+    if (targetExisted_) {
+        if (!S_ISREG(existing.st_mode)) return;
+        // Read-only is the mode bits, for root as for anyone; access() also sees ACLs and mounts.
+        if ((existing.st_mode & 0222) == 0 || faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
+    }
+    if (!OpenTemporary(targetExisted_)) return;
+    if (targetExisted_) {
+        // Non-blocking: the target was a regular file a moment ago, but need not be one now.
+        const int old = openat(dirFd_, base_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool copied = CopyFileAttributes(old, existing, fd_);
+        if (old >= 0) close(old);
+        if (!copied) {
+            Discard();
+            return;
+        }
+    }
+    ok_ = true;
+}
+
+bool AtomicFileWriter::OpenTemporary(bool replacing)
+{
+    // A new file gets the mode a plain creation would give it (umask, default ACL); a replacing one
+    // starts private and takes the replaced file's mode before it gets a name.
+    const mode_t mode = replacing ? 0600 : 0666;
+    if (!g_namedOnly) {
+        fd_ = openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            unnamed_ = true;
+            return true;
+        }
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName();
+        fd_ = openat(dirFd_, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            tmpName_ = std::move(name);
+            cleanupSlot_ = tmpcleanup::Register(dirFd_, tmpName_);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 AtomicFileWriter::~AtomicFileWriter()
 {
     if (!committed_) Discard();
+    if (dirFd_ >= 0) close(dirFd_);
 }
 
 void AtomicFileWriter::Discard()
@@ -95,8 +152,10 @@ void AtomicFileWriter::Discard()
     ok_ = false;
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
-    if (!tmp_.empty()) unlink(tmp_.c_str());
-    tmp_.clear();
+    if (!tmpName_.empty()) unlinkat(dirFd_, tmpName_.c_str(), 0);
+    tmpName_.clear();
+    tmpcleanup::Release(cleanupSlot_);
+    cleanupSlot_ = -1;
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes)
@@ -106,25 +165,50 @@ bool AtomicFileWriter::Write(std::string_view bytes)
     return ok_;
 }
 
+// Gives the complete unnamed file a name: the target's own when there was none, else a short
+// temporary one that the rename below puts in the target's place.
+bool AtomicFileWriter::LinkIn()
+{
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+    auto link = [&](const std::string& name) {
+        if (linkat(fd_, "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno == EEXIST) return false;
+        return linkat(AT_FDCWD, proc.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (!targetExisted_ && link(base_)) return true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName();
+        // Registered first: a signal between the link and the rename must not leave the name.
+        const int slot = tmpcleanup::Register(dirFd_, name);
+        if (link(name)) {
+            tmpName_ = std::move(name);
+            cleanupSlot_ = slot;
+            return true;
+        }
+        tmpcleanup::Release(slot);
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
 bool AtomicFileWriter::Commit()
 {
     if (!ok_) return false;
     bool ok = fsync(fd_) == 0;
-    ok = close(fd_) == 0 && ok;
+    if (ok && unnamed_) ok = LinkIn();  // needs the open descriptor
+    ok = close(fd_) == 0 && ok;         // a late write error of a network file shows here
     fd_ = -1;
-    ok = ok && rename(tmp_.c_str(), target_.c_str()) == 0;
+    if (ok && !tmpName_.empty()) ok = renameat(dirFd_, tmpName_.c_str(), dirFd_, base_.c_str()) == 0;
     if (!ok) {
         Discard();
         return false;
     }
-    tmp_.clear();
+    tmpName_.clear();
+    tmpcleanup::Release(cleanupSlot_);
+    cleanupSlot_ = -1;
     committed_ = true;
-    // Make the rename itself durable; a failure here does not undo a complete file.
-    const int dir = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    // Make the new name durable; a failure here does not undo a complete file.
+    fsync(dirFd_);
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
-// A file written in pieces that replaces its target only once it is complete: the bytes go to a
-// temporary file in the target's folder, are flushed to disk at Commit, and only then replace the
-// target by a rename. An object destroyed without a successful Commit removes what it wrote and
-// leaves the target as it was. An existing file keeps its permissions; a symbolic link keeps
-// pointing at the replaced file.
+// A file written in pieces that replaces its target only once it is complete: the bytes go to an
+// unnamed temporary file in the target's folder (or, where the file system has none, a short-named
+// one that SIGINT, SIGTERM and SIGHUP remove), are flushed to disk at Commit, and only then take the
+// target's place by a rename. An object destroyed without a successful Commit removes what it wrote
+// and leaves the target as it was. The new file keeps the replaced one's mode, owner, group, ACL
+// and extended attributes; a symbolic link keeps pointing at the replaced file, a hard link is
+// broken (the other names keep the old contents). Refused: a target without any write permission
+// bit (for root too), one that is no regular file, and a symbolic-link loop.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& path);
@@ -23,12 +26,21 @@ public:
     // temporary file then removed.
     bool Commit();
 
+    // Tests: behave as on a file system without unnamed temporary files.
+    static void UseNamedTemporaryOnly(bool on);
+
 private:
+    bool OpenTemporary(bool replacing);
+    bool LinkIn();
     void Discard();
 
-    std::string target_;
-    std::string tmp_;
+    std::string base_;      // the target's name in its folder
+    std::string tmpName_;   // the named temporary, while there is one
+    int dirFd_ = -1;
     int fd_ = -1;
+    int cleanupSlot_ = -1;
+    bool unnamed_ = false;  // fd_ is an unnamed temporary file
+    bool targetExisted_ = false;
     bool ok_ = false;
     bool committed_ = false;
 };

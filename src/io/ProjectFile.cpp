@@ -1,10 +1,14 @@
 #include "io/ProjectFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 #include "calc/SectionCalculator.h"
 #include "io/AtomicFile.h"
@@ -53,7 +57,20 @@ private:
     const std::uint8_t* p_;
 };
 
+constexpr size_t kLeadingFields = 18;  // magic, section count, text length
+
 }  // namespace
+
+std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t size)
+{
+    if (size < kLeadingFields) return std::nullopt;
+    Reader head(data + 10);
+    const int count = head.Int();
+    const int textLength = head.Int();
+    if (count < 0 || textLength < 0 || textLength > kMaxOrderNumberLength) return std::nullopt;
+    return kHeaderFixed + static_cast<std::uint64_t>(textLength) +
+           static_cast<std::uint64_t>(count) * kSectionRecordSize;
+}
 
 std::string SerializeProject(const Project& project)
 {
@@ -110,13 +127,12 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
 {
     // The magic is the text up to the first zero byte; bytes 8 and 9 are not examined.
     if (size < 18 || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    const std::optional<std::uint64_t> needed = DeclaredFileSize(data, size);
+    if (!needed || *needed > size) return std::nullopt;
     Reader head(data + 10);
     const int count = head.Int();
     const int textLength = head.Int();
-    if (count < 0 || textLength < 0) return std::nullopt;
     const std::uint64_t headerSize = kHeaderFixed + static_cast<std::uint64_t>(textLength);
-    const std::uint64_t needed = headerSize + static_cast<std::uint64_t>(count) * kSectionRecordSize;
-    if (needed > size) return std::nullopt;
 
     ProjectFileContent content;
     ProjectSettings& s = content.settings;
@@ -179,21 +195,64 @@ SaveOutcome SaveProjectToPath(Project& project, const std::string& path)
     return SaveOutcome::Written;
 }
 
+namespace {
+
+// Reads up to `wanted` bytes into `out` (appending); false on a read error. Stops early at the
+// end of the file, so a header that claims more than the file holds costs no more than the file.
+bool ReadUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t wanted)
+{
+    constexpr size_t kChunk = 1 << 20;
+    while (out.size() < wanted) {
+        const size_t start = out.size();
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(kChunk, wanted - start));
+        out.resize(start + want);
+        const ssize_t n = read(fd, out.data() + start, want);
+        if (n < 0 && errno == EINTR) {
+            out.resize(start);
+            continue;
+        }
+        out.resize(start + static_cast<size_t>(n < 0 ? 0 : n));
+        if (n < 0) return false;
+        if (n == 0) break;
+    }
+    return true;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
 {
+    // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only a regular
+    // file is read.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) return OpenOutcome::CannotOpen;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return OpenOutcome::CannotOpen;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return OpenOutcome::CannotOpen;
-    // The magic comes first: a device or pipe that is no project (an endless stream of zeros) is
-    // refused after ten bytes instead of being read without end.
-    std::vector<std::uint8_t> bytes(kMagicField);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(kMagicField));
-    if (in.bad()) return OpenOutcome::CannotOpen;
-    if (static_cast<size_t>(in.gcount()) != kMagicField || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return OpenOutcome::CannotOpen;
+
+    // The magic, the count and the text length come first; no more is read than they say the
+    // file holds, and bytes after that are ignored.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadUpTo(file.Get(), bytes, kLeadingFields)) return OpenOutcome::CannotOpen;
+    if (bytes.size() < kMagicField || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return OpenOutcome::WrongFormat;
-    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return OpenOutcome::CannotOpen;
+    const std::optional<std::uint64_t> size = DeclaredFileSize(bytes.data(), bytes.size());
+    if (!size) return OpenOutcome::WrongFormat;
+    if (!ReadUpTo(file.Get(), bytes, *size)) return OpenOutcome::CannotOpen;
     if (!LoadProjectFromBytes(project, bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
     project.fileName = FileNamePart(path);
     return OpenOutcome::Read;

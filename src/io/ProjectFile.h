@@ -17,6 +17,14 @@ enum class SaveOutcome { NothingToSave, Cancelled, CannotCreate, Written };
 enum class OpenOutcome { Cancelled, CannotOpen, WrongFormat, Read };
 
 constexpr int kSectionRecordSize = 92;
+// The longest order number the settings dialog takes and a file may hold, in characters (one byte
+// each in the file).
+constexpr int kMaxOrderNumberLength = 255;
+
+// The length of the file that the header at the start of `data` describes: the header with its
+// order number and every section record. Nothing when the first 18 bytes are missing or hold a
+// negative count, a negative text length or an order number longer than kMaxOrderNumberLength.
+std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t size);
 
 // The bytes of the file for a project, settings and sections in list order.
 std::string SerializeProject(const Project& project);
@@ -27,7 +35,8 @@ struct ProjectFileContent {
     std::vector<std::unique_ptr<Section>> sections;  // inputs only, results zero
 };
 // Empty when the bytes are not a project the program could have written: wrong magic, short header,
-// a count below 0 or beyond the data, or a value outside what the dialogs accept.
+// a count below 0 or beyond the data, an order number longer than the dialog takes, or a value
+// outside what the dialogs accept.
 std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size);
 
 // Writes the project atomically; on success fileName becomes the name of the file. A project without
@@ -38,4 +47,6 @@ SaveOutcome SaveProjectToPath(Project& project, const std::string& path);
 bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size);
 // Reads and checks the whole file first; only a valid file replaces the settings and sections, after
 // which the material values and every section are calculated. A failure leaves the project as it was.
+// Only a regular file is opened (anything else is CannotOpen at once, without blocking), and no
+// more is read than its header says it holds.
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path);

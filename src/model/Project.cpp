@@ -1,5 +1,7 @@
 #include "model/Project.h"
 
+#include <algorithm>
+
 Project::Project()
 {
     ComputeMaterialValues();
@@ -49,6 +51,12 @@ Section& Project::AppendCopy(const Section& source)
     copy->spatialCageMark = lastMark + 1;
     sections_.push_back(std::move(copy));
     return *sections_.back();
+}
+
+Section& Project::InsertSection(int position)
+{
+    const auto at = std::clamp<std::ptrdiff_t>(position, 0, static_cast<std::ptrdiff_t>(sections_.size()));
+    return **sections_.insert(sections_.begin() + at, std::make_unique<Section>());
 }
 
 void Project::RemoveSection(int position)

@@ -38,6 +38,9 @@ public:
     // A new last section with the source's inputs, numbered and marked one past the section that was
     // last before it. The caller recounts and calculates.
     Section& AppendCopy(const Section& source);
+    // A new section with zero results at a position from 0 to the count (the end); the caller fills,
+    // calculates, recounts.
+    Section& InsertSection(int position);
     void RemoveSection(int position);
     void ClearSections();
     // Replaces the whole list (the file reader's last step).

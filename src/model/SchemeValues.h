@@ -19,4 +19,5 @@ struct SchemeValues {
     double supportMoment = 0;    // kN·m, drawn as a negative value
     double spanMoment = 0;       // kN·m
     double shear = 0;            // kN
+    double openingDistance = 0;  // cm, the opening the calculation took: 0 also when its piers meet
 };

@@ -82,7 +82,7 @@ CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(par
     // Shown rounded, and stored as shown when "ОК" is pressed without touching it.
     values_.pileSide = RoundTo(settings.pileSide, 2);
 
-    orderNumber_->setText(QString::fromStdString(values_.orderNumber));
+    ShowText(orderNumber_, QString::fromStdString(values_.orderNumber));
     SetIndex(drawingScale_, values_.drawingScale);
     SetIndex(concreteClass_, values_.concreteClass);
     ShowReal(gammaB_, values_.gammaB);

@@ -150,8 +150,16 @@ QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, 
     return list;
 }
 
-void ShowInt(QLineEdit* edit, int value) { edit->setText(QString::fromStdString(fmt::Int(value))); }
+void ShowText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    // setText leaves the cursor after the last character, and a text wider than its field then
+    // shows only its end: "12.34" would read "2.34".
+    edit->setCursorPosition(0);
+}
 
-void ShowReal(QLineEdit* edit, double value) { edit->setText(QString::fromStdString(fields::ShowReal(value))); }
+void ShowInt(QLineEdit* edit, int value) { ShowText(edit, QString::fromStdString(fmt::Int(value))); }
+
+void ShowReal(QLineEdit* edit, double value) { ShowText(edit, QString::fromStdString(fields::ShowReal(value))); }
 
 }  // namespace controls

@@ -36,7 +36,9 @@ QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, do
 QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, double x, double y, double w,
                 double droppedHeight);
 
-// The values as the fields show them: "%d" and "%.15g".
+// Fills a field so that it shows its text from the first character, however narrow it is.
+void ShowText(QLineEdit* edit, const QString& text);
+// The values as the fields show them: "%d" and "%.15g", from the first character.
 void ShowInt(QLineEdit* edit, int value);
 void ShowReal(QLineEdit* edit, double value);
 

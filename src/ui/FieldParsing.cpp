@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "model/InputMessages.h"
 #include "model/NumberFormat.h"
 
 namespace fields {
@@ -55,7 +56,11 @@ std::optional<int> ReadInt(std::string_view text)
 std::optional<double> ReadReal(std::string_view text)
 {
     bool negative = false;
-    std::string_view t = SplitSign(NumberPart(text), negative);
+    // A Russian engineer types a decimal comma; read as a point it would end the number silently.
+    std::string number(NumberPart(text));
+    if (const size_t comma = number.find(','); comma != std::string::npos && number.find('.') > comma)
+        number[comma] = '.';
+    std::string_view t = SplitSign(number, negative);
     double value = 0;
     auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
     if (ptr == t.data()) return std::nullopt;
@@ -73,20 +78,16 @@ std::optional<double> ReadReal(std::string_view text)
 Checked<int> CheckInt(std::string_view text, std::optional<ranges::IntRange> range)
 {
     std::optional<int> v = ReadInt(text);
-    if (!v) return {std::nullopt, "Введите целое число"};
-    if (range && !ranges::In(*v, *range))
-        return {std::nullopt, fmt::Substitute("Введите целое число между %1 и %2",
-                                              {fmt::Int(range->lo), fmt::Int(range->hi)})};
+    if (!v) return {std::nullopt, std::string(inputmsg::kEnterInt)};
+    if (range && !ranges::In(*v, *range)) return {std::nullopt, inputmsg::IntOutside(*range)};
     return {v, {}};
 }
 
 Checked<double> CheckReal(std::string_view text, ranges::RealRange range)
 {
     std::optional<double> v = ReadReal(text);
-    if (!v) return {std::nullopt, "Введите число"};
-    if (!ranges::In(*v, range))
-        return {std::nullopt,
-                fmt::Substitute("Введите число между %1 и %2", {ShowReal(range.lo), ShowReal(range.hi)})};
+    if (!v) return {std::nullopt, std::string(inputmsg::kEnterReal)};
+    if (!ranges::In(*v, range)) return {std::nullopt, inputmsg::RealOutside(range)};
     return {v, {}};
 }
 

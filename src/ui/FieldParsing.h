@@ -8,14 +8,15 @@
 
 // How the dialogs read their edit fields, whatever the user's locale: a number is taken from at
 // most the first 63 characters, after leading blanks, and whatever follows it is ignored, so
-// "12abc" is 12 and "1,5" is 1.
+// "12abc" is 12.
 namespace fields {
 
 inline constexpr size_t kMaxNumberChars = 63;
 
 // A signed decimal integer; a value past the int range is clamped to it, so it fails any range.
 std::optional<int> ReadInt(std::string_view text);
-// A decimal real with a point as separator (an exponent is allowed).
+// A decimal real with a point or a comma as separator (an exponent is allowed): "110,5" and
+// "110.5" are both 110.5. A comma after a point ends the number, as any other character does.
 std::optional<double> ReadReal(std::string_view text);
 
 // The outcome of checking one field: the value, or the message to show.

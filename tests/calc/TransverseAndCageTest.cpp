@@ -96,6 +96,24 @@ TEST(CageQuantities, LengthsCountsAndWeight)
     EXPECT_NEAR(s.cageWeight, expected, 1e-9);
 }
 
+TEST(CageQuantities, A25MillimetreBarWeighsThreePointEightFiveKilogramsAMetre)
+{
+    // π × 12.5² mm² × 7850 kg/m³ = 3.853 kg/m: a 3 m bar is 11.55 kg (3.84 kg/m gave 11.52).
+    Project p;
+    Section s = MakeSection(kTypical);  // five flat cages of 3000 mm
+    SectionCalculator::CalculateLongitudinal(p, s);
+    SectionCalculator::CalculateTransverse(p, s);
+    ASSERT_TRUE(s.IsDone());
+    auto weightWithLongitudinalBars = [&](int index) {
+        s.bottomBarIndex = s.topBarIndex = index;
+        SectionCalculator::ComputeCageQuantities(p, s);
+        return s.cageWeight;
+    };
+    const double with12 = weightWithLongitudinalBars(3);  // 3 m × 0.888 kg/m = 2.66 kg a bar
+    const double with25 = weightWithLongitudinalBars(9);
+    EXPECT_NEAR(with25 - with12, 2 * 5 * (11.55 - 2.66), 1e-9);
+}
+
 TEST(CageQuantities, AFailedSectionKeepsWhatItHad)
 {
     Project p;

@@ -86,7 +86,7 @@ TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
 {
     CommandResult r = Cli("calc /nonexistent/x.dml", true);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Невозможно открыть файл.\n");
+    EXPECT_EQ(r.out.rfind("Невозможно открыть файл. /nonexistent/x.dml: ", 0), 0u) << r.out;
     r = Cli("calc '" DUNMALET_SOURCE_DIR "/README.md'", true);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Неправильный формат файла.\n");
@@ -95,3 +95,15 @@ TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
 }
 
 }  // namespace
+
+// The example a new user opens has every section done, so the drawing can be made from it.
+TEST(Cli, TheExampleProjectIsDoneAndExports)
+{
+    const std::string example = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+    const CommandResult calc = Cli("calc " + example);
+    EXPECT_EQ(calc.out.rfind("Заказ 24-117, ", 0), 0u) << calc.out;
+    EXPECT_NE(calc.out.find("Количество сечений 8   Ошибок 0"), std::string::npos);
+    const CommandResult drawing = Cli("export " + example + " -o -");
+    EXPECT_EQ(drawing.status, 0);
+    EXPECT_EQ(drawing.out.rfind("  0\r\nSECTION\r\n", 0), 0u) << drawing.out.substr(0, 40);
+}

@@ -34,13 +34,13 @@ TEST(FieldParsing, OnlyTheFirst63CharactersCount)
     EXPECT_EQ(fields::ReadReal(std::string(60, ' ') + "1.25"), 1.2);
 }
 
-TEST(FieldParsing, RealsUseAPointWhateverTheLocale)
+TEST(FieldParsing, RealsReadAPointOrACommaWhateverTheLocale)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     const bool russian = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
     EXPECT_EQ(fields::ReadReal("1.5"), 1.5);
-    EXPECT_EQ(fields::ReadReal("1,5"), 1.0);
+    EXPECT_EQ(fields::ReadReal("1,5"), 1.5);
     EXPECT_EQ(fields::ShowReal(1.5), "1.5");
     std::setlocale(LC_ALL, saved.c_str());
     if (!russian) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
@@ -53,8 +53,10 @@ TEST(FieldParsing, RealForms)
         std::optional<double> expected;
     } const cases[] = {
         {"45", 45},     {" 44.9", 44.9},  {".5", 0.5},   {"-0.1", -0.1}, {"+2", 2},  {"1e3", 1000},
-        {"2.5x", 2.5},  {"1,5", 1},       {"", std::nullopt}, {"x1", std::nullopt}, {".", std::nullopt},
-        {"1e-400", 0},
+        {"2.5x", 2.5},  {"", std::nullopt}, {"x1", std::nullopt}, {".", std::nullopt}, {"1e-400", 0},
+        // A decimal comma reads as the point; a second separator ends the number.
+        {"110,5", 110.5}, {"-2,25", -2.25}, {",5", 0.5}, {"1,5e2", 150}, {"1.5,3", 1.5}, {"1,5,3", 1.5},
+        {",", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(fields::ReadReal(c.text), c.expected) << '"' << c.text << '"';
     // Too large to hold: no range accepts it.

@@ -147,15 +147,38 @@ TEST_F(InputDlg, TrailingTextIsIgnored)
     auto dlg = ValidDialog();
     SetText(*dlg, "number", "12abc");
     SetText(*dlg, "width", " 120 см");
-    SetText(*dlg, "pileLoad", "1,5");
     SetText(*dlg, "wallLoad", "2.5e2 kN");
     ASSERT_TRUE(PressOk(*dlg));
     Section s;
     dlg->StoreInto(s);
     EXPECT_EQ(s.number, 12);
     EXPECT_EQ(s.width, 120);
-    EXPECT_EQ(s.pileLoad, 1.0);
     EXPECT_EQ(s.wallLoad, 250.0);
+}
+
+// "110,5" typed with a decimal comma is 110.5 in every real field, never 110.
+TEST_F(InputDlg, RealFieldsReadADecimalComma)
+{
+    auto dlg = ValidDialog();
+    SetText(*dlg, "pileSpacing", "180,5");
+    SetText(*dlg, "pileLoad", "110,5");
+    SetText(*dlg, "wallLoad", "150,25");
+    SetText(*dlg, "openingDistance", "0,5");
+    SetText(*dlg, "masonryModulus", "2200,75");
+    ASSERT_TRUE(PressOk(*dlg));
+    Section s;
+    dlg->StoreInto(s);
+    EXPECT_EQ(s.pileSpacing, 180.5);
+    EXPECT_EQ(s.pileLoad, 110.5);
+    EXPECT_EQ(s.wallLoad, 150.25);
+    EXPECT_EQ(s.openingDistance, 0.5);
+    EXPECT_EQ(s.masonryModulus, 2200.75);
+    // Integer fields keep their rules: the comma ends the number.
+    dlg = ValidDialog();
+    SetText(*dlg, "width", "120,7");
+    ASSERT_TRUE(PressOk(*dlg));
+    dlg->StoreInto(s);
+    EXPECT_EQ(s.width, 120);
 }
 
 TEST_F(InputDlg, EditingShowsAndStoresEveryInput)

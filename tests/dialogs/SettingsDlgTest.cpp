@@ -153,6 +153,20 @@ TEST_F(SettingsDlg, EveryBoundIsInclusive)
     EXPECT_TRUE(log.texts.empty());
 }
 
+// A decimal comma in a real field reads as the point.
+TEST_F(SettingsDlg, RealFieldsReadADecimalComma)
+{
+    auto dlg = Dialog();
+    SetText(*dlg, "gammaB", "0,95");
+    SetText(*dlg, "pileSide", "25,5");
+    SetText(*dlg, "topTransverseSpacing", "350,5");
+    ASSERT_TRUE(PressOk(*dlg));
+    EXPECT_EQ(dlg->Settings().gammaB, 0.95);
+    EXPECT_EQ(dlg->Settings().pileSide, 25.5);
+    EXPECT_EQ(dlg->Settings().topTransverseSpacing, 350.5);
+    EXPECT_TRUE(log.texts.empty());
+}
+
 TEST_F(SettingsDlg, OrderNumberTakesTheWholeText)
 {
     auto dlg = Dialog();

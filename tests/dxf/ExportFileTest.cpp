@@ -147,8 +147,9 @@ TEST(ExportCommand, RefusesAsTheMainWindowDoes)
     struct Case { std::string args; int exitCode; std::string message; };
     const Case cases[] = {
         {dir / "empty.dml" + " -o " + (dir / "x.dxf"), 1, "Нет исходных данных\n"},
-        {kExample + " -o " + (dir / "x.dxf"), 1, "Ошибки в расчете\n"},
-        {kDoneExample + " -o " + (dir / "no/such/folder.dxf"), 1, "Не удалось создать файл :(\n"},
+        {kExample + " -o " + (dir / "x.dxf"), 1, "Ошибки в расчете: строка 8\n"},
+        {kDoneExample + " -o " + (dir / "no/such/folder.dxf"), 1,
+         "Не удалось создать файл :( " + (dir / "no/such/folder.dxf") + ": "},
         {kDoneExample, 2, ""},
         {kDoneExample + " extra.dml -o " + (dir / "x.dxf"), 2, ""},
     };
@@ -156,7 +157,7 @@ TEST(ExportCommand, RefusesAsTheMainWindowDoes)
         const CliRun run = RunCli(dir, c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
         if (!c.message.empty()) {
-            EXPECT_EQ(run.err, c.message) << c.args;
+            EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.args << "\n" << run.err;
         }
     }
     EXPECT_FALSE(fs::exists(dir / "x.dxf"));

@@ -78,7 +78,7 @@ TEST_F(Scheme, LoadPolygonsPerLoadCase)
         {5, {{{f1, yg}, {f1, top}, {101, top}, {101, yg}}, {{313, yg}, {313, top}, {f2, top}, {f2, yg}}},
          "p0=551.2кН/м"},
     };
-    section.openingDistance = 20;
+    project.scheme.openingDistance = 20;
     for (const auto& c : cases) {
         project.scheme.loadCase = c.loadCase;
         Draw();
@@ -201,7 +201,7 @@ TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
         v.loadCase = c.loadCase;
         v.a = c.a;
         v.designSpan = c.designSpan;
-        section.openingDistance = c.opening;
+        v.openingDistance = c.opening;
         Draw();
         for (const char* title : {"Эпюра M, кН*м", "Эпюра Q, кН"})
             for (const auto& [from, to] : LinesAfter(title)) {
@@ -244,9 +244,10 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
 {
     // Case 5 with the opening beyond half the span: M5b continues where M5a stopped, just past l and
     // already beyond its own end Lр − l = 100.5. Its first point is still drawn, so the left curve
-    // reaches l (without it the curve would stop one step short).
+    // reaches l (without it the curve would stop one step short). The calculation takes such an
+    // opening as none, but the drawing draws whatever values it is given.
     project.scheme.loadCase = 5;
-    section.openingDistance = 120;
+    project.scheme.openingDistance = 120;
     Draw();
     const auto lines = LinesAfter("Эпюра M, кН*м");
     ASSERT_GT(lines.size(), 2u);

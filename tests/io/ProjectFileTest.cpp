@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -221,6 +222,57 @@ TEST_F(ProjectFileTest, TruncatedOrOutOfRangeFilesAreWrongFormat)
     }
 }
 
+TEST_F(ProjectFileTest, AnOrderNumberLongerThanTheDialogTakesIsWrongFormat)
+{
+    for (const auto& [length, accepted] : {std::pair{255, true}, std::pair{256, false}}) {
+        Project p;
+        Fill(p);
+        p.settings.orderNumber = std::string(static_cast<size_t>(length), 'N');
+        const std::string b = Bytes(p);
+        Project q;
+        EXPECT_EQ(LoadProjectFromBytes(q, reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), accepted)
+            << length;
+        WriteRaw(Path("long.dml"), b);
+        EXPECT_EQ(OpenProjectFromPath(q, Path("long.dml")), accepted ? OpenOutcome::Read : OpenOutcome::WrongFormat);
+    }
+}
+
+TEST_F(ProjectFileTest, AFifoIsRefusedAtOnceWithoutBlocking)
+{
+    const std::string fifo = Path("pipe.dml");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // In a child with an alarm: a blocking open() would wait for a writer for ever.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(5);
+        Project p;
+        _exit(OpenProjectFromPath(p, fifo) == OpenOutcome::CannotOpen ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the alarm: open() blocked";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ProjectFileTest, NoMoreIsReadThanTheHeaderSays)
+{
+    Project p;
+    Fill(p);
+    const std::string good = Bytes(p);
+    // Bytes after the last record are ignored; a header that claims more than the file holds is
+    // refused without reading or allocating what it claims.
+    WriteRaw(Path("tail.dml"), good + std::string(1 << 20, '\xff'));
+    Project q;
+    EXPECT_EQ(OpenProjectFromPath(q, Path("tail.dml")), OpenOutcome::Read);
+    EXPECT_EQ(q.Sections().size(), 3u);
+    std::string huge = good;
+    const std::int32_t count = 0x7fffffff;
+    std::memcpy(huge.data() + 10, &count, 4);
+    WriteRaw(Path("huge.dml"), huge);
+    EXPECT_EQ(OpenProjectFromPath(q, Path("huge.dml")), OpenOutcome::WrongFormat);
+    EXPECT_EQ(q.Sections().size(), 3u);
+}
+
 TEST_F(ProjectFileTest, ZeroSectionsOpenAsAnEmptyProject)
 {
     Project p;
@@ -244,8 +296,8 @@ TEST_F(ProjectFileTest, AFailedOpenLeavesTheProjectAsItWas)
     EXPECT_EQ(OpenProjectFromPath(p, Path("bad.dml")), OpenOutcome::WrongFormat);
     EXPECT_EQ(OpenProjectFromPath(p, Path("missing.dml")), OpenOutcome::CannotOpen);
     EXPECT_EQ(OpenProjectFromPath(p, dir.string()), OpenOutcome::CannotOpen);
-    // An endless device is refused at its magic, not read to its end.
-    EXPECT_EQ(OpenProjectFromPath(p, "/dev/zero"), OpenOutcome::WrongFormat);
+    // Only regular files are opened: an endless device is refused before a byte is read.
+    EXPECT_EQ(OpenProjectFromPath(p, "/dev/zero"), OpenOutcome::CannotOpen);
     EXPECT_EQ(p.sectionCount, 3);
     EXPECT_EQ(p.Sections().size(), 3u);
     EXPECT_EQ(p.settings, settings);

@@ -139,3 +139,36 @@ TEST_F(CliPrint, SchemePictureInEachFormat)
     }
     EXPECT_EQ(Cli("scheme " + example + " --row 1 -o '" + dir + "/scheme.bmp'").status, 2);
 }
+
+// The drawing commands follow the same conventions: a fitting extension in any case, "-o -" for
+// standard output, refusals that name the failed row, and no toolkit notes on stderr.
+TEST_F(CliPrint, OutputNamesAndStandardOutput)
+{
+    const std::string project = DoneProject(2);
+    for (const std::string& args : {"print-table " + project + " -o '" + dir + "/x.dxf'",
+                                   "print-section " + project + " --row 1 -o '" + dir + "/x.png'",
+                                   "print-section " + project + " --row 1 -o a.pdf -o b.pdf",
+                                   "print-table " + project + " --pages 1-1 --pages=1-1 -o a.pdf",
+                                   "scheme " + project + " --row 1 -o '" + dir + "/x.dxf'"}) {
+        const CommandResult r = Cli(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out, "") << args;
+    }
+    for (const char* name : {"x.dxf", "x.png", "a.pdf", "b.pdf"})
+        EXPECT_FALSE(std::filesystem::exists(dir + "/" + name)) << name;
+
+    const CommandResult table = Shell("env -u XDG_RUNTIME_DIR '" DUNMALET_CLI "' print-table " + project +
+                                      " -o - 2>'" + dir + "/stderr'");
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(ReadFile(dir + "/stderr"), "");
+    const CommandResult scheme = Shell("env -u XDG_RUNTIME_DIR '" DUNMALET_CLI "' scheme " + project +
+                                       " --row=2 -o - 2>'" + dir + "/stderr'");
+    EXPECT_EQ(scheme.status, 0);
+    EXPECT_EQ(scheme.out.substr(1, 3), "PNG");
+    EXPECT_EQ(ReadFile(dir + "/stderr"), "");
+    ASSERT_EQ(Cli("print-section " + project + " --row 1 -o '" + dir + "/S.PDF'").status, 0);
+    EXPECT_EQ(PdfPages(dir + "/S.PDF"), 2);
+
+    EXPECT_EQ(Cli("print-section " + example + " --row 8 -o -").out, "Ошибки в расчете: строка 8\n");
+}

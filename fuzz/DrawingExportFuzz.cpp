@@ -1,0 +1,72 @@
+// libFuzzer target: any accepted project (settings, drawing scale, bedding, section numbers and
+// cage marks varied) must export a well-formed drawing: CR LF lines in code/value pairs, every
+// group code an integer, no control character in a value, and the closing EOF.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "calc/SectionCalculator.h"
+#include "dxf/ExportDrawing.h"
+#include "fuzz/FuzzInput.h"
+
+namespace {
+
+bool IsGroupCode(std::string_view line)
+{
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i == line.size()) return false;
+    for (; i < line.size(); ++i)
+        if (line[i] < '0' || line[i] > '9') return false;
+    return true;
+}
+
+// Names the first fault on stderr, so that a finding is read off at once.
+bool Fault(const char* what, std::string_view line)
+{
+    std::fprintf(stderr, "malformed drawing: %s: [%.*s]\n", what, static_cast<int>(line.size()), line.data());
+    return false;
+}
+
+bool WellFormed(std::string_view dxf)
+{
+    if (dxf.size() < 10 || dxf.substr(dxf.size() - 10) != "  0\r\nEOF\r\n") return Fault("no EOF", {});
+    size_t pos = 0;
+    bool code = true;
+    while (pos < dxf.size()) {
+        const size_t end = dxf.find("\r\n", pos);
+        if (end == std::string_view::npos) return Fault("unterminated line", dxf.substr(pos));
+        const std::string_view line = dxf.substr(pos, end - pos);
+        for (unsigned char c : line)
+            if (c < 0x20 || c == 0x7F) return Fault("control character", line);
+        if (code && !IsGroupCode(line)) return Fault("group code", line);
+        code = !code;
+        pos = end + 2;
+    }
+    return code;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    fuzzinput::Bytes b(data, size);
+    Project p;
+    fuzzinput::FillSettings(b, p.settings);
+    p.ComputeMaterialValues();
+    // Up to 30 sections: more than two cage sheets of 13 and several cross-section sheets.
+    const int wanted = 1 + b.Byte() % 30;
+    for (int k = 0; k < wanted && !b.Empty(); ++k) {
+        Section& c = p.AppendSection();
+        fuzzinput::FillSection(b, c);
+        c.number = b.AnyInt();
+        c.spatialCageMark = b.AnyInt();
+        SectionCalculator::Calculate(p, c);
+        // The export runs only when every section is done.
+        if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
+    }
+    if (p.Sections().empty()) return 0;
+    if (!WellFormed(BuildDrawing(p))) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "io/ProjectFile.h"
+#include "io/SectionTableText.h"
+#include "io/TextFileRead.h"
+#include "model/Project.h"
+
+namespace {
+
+// Far beyond any table an engineer keeps; a larger file is no section table.
+constexpr std::size_t kMaxTableBytes = 256u << 20;
+
+}  // namespace
+
+int RunImport(int argc, char** argv, int first)
+{
+    auto args = ParseArgs(argc, argv, first, {"-o", "--settings"});
+    const auto out = args ? args->Option("-o") : std::nullopt;
+    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
+        PrintError("Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]");
+        return kExitUsage;
+    }
+    if (!OutputNameFits("import", *out, {".dml"})) return kExitUsage;
+    Project project;
+    if (const auto from = args->Option("--settings")) {
+        if (!LoadProject(project, *from)) return kExitFailure;
+        project.ClearSections();
+    }
+    const std::optional<std::string> text = ReadRegularFile(args->positional[0], kMaxTableBytes);
+    if (!text) {
+        PrintError("Невозможно открыть файл.");
+        return kExitFailure;
+    }
+    const tabletext::Parsed parsed = tabletext::Parse(*text);
+    if (!parsed.error.empty()) {
+        PrintError(parsed.error);
+        return kExitFailure;
+    }
+    tabletext::AppendCalculated(project, parsed.sections);
+    if (SaveProjectToPath(project, *out) != SaveOutcome::Written) {
+        PrintError("Не удалось создать файл :(");
+        return kExitFailure;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,19 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "io/SectionTableText.h"
+#include "model/Project.h"
+
+int RunTable(int argc, char** argv, int first)
+{
+    auto args = ParseArgs(argc, argv, first, {"-o"});
+    const auto out = args ? args->Option("-o") : std::nullopt;
+    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
+        PrintError("Использование: dunmalet-cli table FILE.dml -o OUT.csv");
+        return kExitUsage;
+    }
+    if (!OutputNameFits("table", *out, {".csv"})) return kExitUsage;
+    Project project;
+    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    if (!HasSections(project)) return kExitFailure;
+    return WriteOutput(*out, tabletext::FormatProject(project, tabletext::kCsv));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The whole content of a regular file of at most maxBytes; nothing for anything else (a missing
+// file, a folder, a device or pipe, which could be read without end, or a larger file).
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "model/InputRanges.h"
+#include "model/Section.h"
+
+// The 18 input columns of the section table, in the table's order: what each holds, how it is
+// captioned and named, and the range a value must lie in. The ranges are the input dialog's, as far
+// as a project file may hold them: the pile distance within the dialog's range for any pile side the
+// settings allow, the number and the mark unlimited (copying raises the mark past the dialog's
+// bound), so that the table of any project reads back. The text forms of a table (clipboard, CSV)
+// are read and written from this one list.
+namespace sectionfields {
+
+enum class Kind {
+    Int,         // a whole number, in intRange when it has one
+    Real,        // a real in realRange
+    SpanScheme,  // singleSpan: "однопрол." 1, "многопрол." 0
+    PileLayout,  // staggeredPiles: "прямоуг." 0, "шахматн." 1
+};
+
+struct Field {
+    std::string_view caption;   // the table's caption on one line
+    std::string_view name;      // the caption without its unit, for messages
+    Kind kind;
+    int Section::*intMember = nullptr;
+    double Section::*realMember = nullptr;
+    std::optional<ranges::IntRange> intRange{};
+    ranges::RealRange realRange{};
+};
+
+inline constexpr size_t kInputCount = 18;
+const std::array<Field, kInputCount>& InputFields();
+
+// The table's texts of the two choices.
+inline constexpr std::string_view kSingleSpanText = "однопрол.";
+inline constexpr std::string_view kMultiSpanText = "многопрол.";
+inline constexpr std::string_view kRectangularText = "прямоуг.";
+inline constexpr std::string_view kStaggeredText = "шахматн.";
+
+inline constexpr std::string_view kStatusCaption = "Статус расчета";
+inline constexpr std::string_view kDoneText = "Выполнен";
+inline constexpr std::string_view kFailedText = "Ошибка";
+
+}  // namespace sectionfields
