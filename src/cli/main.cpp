@@ -14,7 +14,7 @@ const char* const kUsage =
     "Использование:\n"
     "  dunmalet-cli calc FILE.dml [--json]          таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
-    "  dunmalet-cli export FILE.dml -o OUT.dxf      чертеж армирования в DXF\n"
+    "  dunmalet-cli export FILE.dml -o OUT.dxf [--progress]   чертеж армирования в DXF\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]   печать таблицы сечений\n"
