@@ -43,6 +43,7 @@ public:
     std::string ConfigDir() override { return dir.path().toStdString(); }
     gfx::PrintDialog& PrintDialog() override { std::abort(); }
     int RunModal(QDialog&) override { return QDialog::Rejected; }
+    std::unique_ptr<Progress> BeginProgress(std::string_view) override { return nullptr; }
     QTemporaryDir dir;
 };
 

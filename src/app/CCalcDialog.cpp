@@ -13,6 +13,7 @@
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
 #include "app/SettingsFile.h"
+#include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/UiServices.h"
@@ -404,7 +405,13 @@ void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
 
 void CCalcDialog::OpenFromPath(const std::string& path)
 {
-    switch (OpenProjectFromPath(project_, path)) {
+    OpenOutcome outcome;
+    {
+        const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
+        outcome = OpenProjectFromPath(project_, path, progress.get());
+    }
+    switch (outcome) {
+    // "Отмена" while the sections were calculated leaves the project as it was.
     case OpenOutcome::Cancelled: return;
     // A failed open leaves the project as it was; the window keeps showing it.
     case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
@@ -466,10 +473,13 @@ void CCalcDialog::OnExportDxf()
     }
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
-    if (!ExportTo(*path)) {
+    const int result = ExportTo(*path);
+    if (result == kExportCannotCreate) {
         ShowInfo(kCannotCreate);
         return;
     }
+    // "Отмена" in the progress: no file, nothing to open.
+    if (result == kExportStopped) return;
     services_.ShellOpen(*path);
 }
 

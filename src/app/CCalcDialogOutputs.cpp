@@ -27,7 +27,8 @@ private:
 void CCalcDialog::PrintTable()
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink);
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
+    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink, progress.get());
 }
 
 void CCalcDialog::PrintCalculation(Section& section)
@@ -42,4 +43,8 @@ void CCalcDialog::ShowScheme(int position)
     services_.RunModal(dialog);
 }
 
-bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }
+int CCalcDialog::ExportTo(const std::string& path)
+{
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
+    return ExportDrawing(project_, path, progress.get());
+}

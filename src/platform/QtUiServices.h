@@ -24,6 +24,7 @@ public:
     std::string ExecutableDir() override;
     std::string ConfigDir() override;
     gfx::PrintDialog& PrintDialog() override;
+    std::unique_ptr<Progress> BeginProgress(std::string_view text) override;
     int RunModal(QDialog& dialog) override;
 
 private:
