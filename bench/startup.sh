@@ -16,7 +16,12 @@ once() {  # prints the microseconds from starting "$@" until its window shows
   "$@" >/dev/null 2>&1 &
   pid=$!
   # xdotool's own --sync waits in half-second steps: poll instead.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"; echo "$* ended (status $?) before its window showed" >&2; exit 1
+    fi
+    sleep 0.002
+  done
   end=$(date +%s%N)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
