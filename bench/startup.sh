@@ -10,15 +10,21 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
 fi
 
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 once() {  # prints the microseconds from starting "$@" until its window shows
   local start end pid
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>"$errors" &
   pid=$!
   # xdotool's own --sync waits in half-second steps: poll instead.
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"; echo "$* ended (status $?) before its window showed" >&2; exit 1
+      local status=0
+      wait "$pid" || status=$?
+      echo "$* ended (status $status) before its window showed:" >&2
+      cat "$errors" >&2
+      exit 1
     fi
     sleep 0.002
   done
