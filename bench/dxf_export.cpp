@@ -5,41 +5,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "calc/SectionCalculator.h"
+#include "LargeProject.h"
 #include "dxf/ExportDrawing.h"
-#include "io/ProjectFile.h"
-#include "model/Project.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kSections = 1000;
-
-// The done sections of the example, copied (each copy with the next number and mark) up to 1,000,
-// so that every section also has a cross-section drawing of its own.
-std::unique_ptr<Project> LargeProject()
-{
-    auto p = std::make_unique<Project>();
-    if (OpenProjectFromPath(*p, std::string(DUNMALET_SOURCE_DIR) + "/examples/with-errors.dml") != OpenOutcome::Read)
-        std::abort();
-    for (int i = p->sectionCount - 1; i >= 0; --i)
-        if (!p->SectionAt(i)->IsDone()) p->RemoveSection(i);
-    const int base = p->sectionCount;
-    while (p->sectionCount < kSections) {
-        Section& s = p->AppendCopy(*p->SectionAt(p->sectionCount % base));
-        p->Recount();
-        SectionCalculator::Calculate(*p, s);
-    }
-    if (p->ErrorCount() != 0 || p->settings.drawingScale == 0) std::abort();
-    return p;
-}
-
-Project& Shared()
-{
-    static std::unique_ptr<Project> project = LargeProject();
-    return *project;
-}
 
 fs::path Folder()
 {
@@ -53,7 +24,7 @@ fs::path Folder()
 
 void BM_BuildDrawing(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     size_t bytes = 0;
     for (auto _ : state) {
         std::string file = BuildDrawing(p);
@@ -67,7 +38,7 @@ BENCHMARK(BM_BuildDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_ExportDrawing(benchmark::State& state)
 {
-    Project& p = Shared();
+    Project& p = SharedThousandSections();
     const std::string path = (Folder() / "export.dxf").string();
     for (auto _ : state)
         if (ExportDrawing(p, path) != 0) state.SkipWithError("export failed");
@@ -78,7 +49,7 @@ BENCHMARK(BM_ExportDrawing)->Unit(benchmark::kMillisecond);
 void BM_CopyExportedFile(benchmark::State& state)
 {
     const fs::path source = Folder() / "source.dxf";
-    if (ExportDrawing(Shared(), source.string()) != 0) state.SkipWithError("export failed");
+    if (ExportDrawing(SharedThousandSections(), source.string()) != 0) state.SkipWithError("export failed");
     const fs::path target = Folder() / "copy.dxf";
     for (auto _ : state) fs::copy_file(source, target, fs::copy_options::overwrite_existing);
 }

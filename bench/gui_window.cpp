@@ -41,10 +41,13 @@ public:
     void ShellOpen(const std::string&) override {}
     std::string ExecutableDir() override { return dir.path().toStdString(); }
     std::string ConfigDir() override { return dir.path().toStdString(); }
+    std::string ClipboardText() override { return clipboard; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { std::abort(); }
     int RunModal(QDialog&) override { return QDialog::Rejected; }
     std::unique_ptr<Progress> BeginProgress(std::string_view) override { return nullptr; }
     QTemporaryDir dir;
+    std::string clipboard;
 };
 
 const std::string kExample = DUNMALET_SOURCE_DIR "/examples/with-errors.dml";
@@ -131,5 +134,26 @@ void ScrollFrameOf10000Rows(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ScrollFrameOf10000Rows)->Unit(benchmark::kMillisecond);
+
+// Ctrl+V of 10,000 rows copied from a spreadsheet: read, checked, calculated, shown as one step.
+void PasteOf10000Rows(benchmark::State& state)
+{
+    EnsureApp();
+    SilentServices services;
+    Project project;
+    CCalcDialog window(project, services);
+    window.OpenAtStartup(LargeProjectFile());
+    window.Table().SetSelectionMark(-1);
+    window.OnCopyToClipboard();
+    window.OnNewProject();
+    for (auto _ : state) {
+        window.OnPasteFromClipboard();
+        state.PauseTiming();
+        if (window.Table().RowCount() != 10000) state.SkipWithError("the table should have 10,000 rows");
+        window.OnUndo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PasteOf10000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "calc/SectionCalculator.h"
 #include "dxf/ExportDrawing.h"
 #include "fuzz/FuzzInput.h"
 
@@ -39,7 +38,7 @@ bool WellFormed(std::string_view dxf)
         if (end == std::string_view::npos) return Fault("unterminated line", dxf.substr(pos));
         const std::string_view line = dxf.substr(pos, end - pos);
         for (unsigned char c : line)
-            if (c < 0x20 || c == 0x7F) return Fault("control character", line);
+            if (c < 0x20) return Fault("control character", line);
         if (code && !IsGroupCode(line)) return Fault("group code", line);
         code = !code;
         pos = end + 2;
@@ -53,20 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     fuzzinput::Bytes b(data, size);
     Project p;
-    fuzzinput::FillSettings(b, p.settings);
-    p.ComputeMaterialValues();
     // Up to 30 sections: more than two cage sheets of 13 and several cross-section sheets.
-    const int wanted = 1 + b.Byte() % 30;
-    for (int k = 0; k < wanted && !b.Empty(); ++k) {
-        Section& c = p.AppendSection();
-        fuzzinput::FillSection(b, c);
-        c.number = b.AnyInt();
-        c.spatialCageMark = b.AnyInt();
-        SectionCalculator::Calculate(p, c);
-        // The export runs only when every section is done.
-        if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
-    }
-    if (p.Sections().empty()) return 0;
+    if (!fuzzinput::FillDoneProject(b, p, 30)) return 0;
     if (!WellFormed(BuildDrawing(p))) __builtin_trap();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/SectionCalculator.h"
 #include "model/Cp1251.h"
 #include "model/InputRanges.h"
 #include "model/Project.h"
@@ -109,6 +110,25 @@ inline void FillSection(Bytes& b, Section& c)
     c.openingDistance = b.In(kOpeningDistance);
     c.staggeredPiles = b.In(IntRange{0, 1});
     c.pileRows = b.In(kPileRows);
+}
+
+// A project the export and the printouts accept: settings, then up to maxSections sections with
+// any number and cage mark, of which those whose calculation fails are dropped (both commands
+// run only when every section is done). False when none is left.
+inline bool FillDoneProject(Bytes& b, Project& p, int maxSections)
+{
+    FillSettings(b, p.settings);
+    p.ComputeMaterialValues();
+    const int wanted = 1 + b.Byte() % maxSections;
+    for (int k = 0; k < wanted && !b.Empty(); ++k) {
+        Section& c = p.AppendSection();
+        FillSection(b, c);
+        c.number = b.AnyInt();
+        c.spatialCageMark = b.AnyInt();
+        SectionCalculator::Calculate(p, c);
+        if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
+    }
+    return !p.Sections().empty();
 }
 
 }  // namespace fuzzinput

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "calc/SectionCalculator.h"
 #include "fuzz/FuzzInput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
@@ -85,18 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                     b.In(IntRange{0, 500}), b.In(IntRange{50, 2400})};
     const std::uint8_t from = b.Byte(), to = b.Byte();
     Project p;
-    fuzzinput::FillSettings(b, p.settings);
-    p.ComputeMaterialValues();
-    const int wanted = 1 + b.Byte() % 40;
-    for (int k = 0; k < wanted && !b.Empty(); ++k) {
-        Section& c = p.AppendSection();
-        fuzzinput::FillSection(b, c);
-        c.number = b.AnyInt();
-        c.spatialCageMark = b.AnyInt();
-        SectionCalculator::Calculate(p, c);
-        if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
-    }
-    if (p.Sections().empty()) return 0;
+    // Up to 40 sections: three sheets of the table printout.
+    if (!fuzzinput::FillDoneProject(b, p, 40)) return 0;
     NoMessages messages;
     ScriptedDialog section(m, from, to);
     gfx::PrintSectionCalculation(p, *p.Sections().back(), section, messages);

@@ -3,17 +3,20 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/OutOfMemory.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
+#include "platform/RussianFileDialog.h"
 #include "ui/DialogUnits.h"
 
 int CApp::Run(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    OutOfMemoryGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
@@ -22,16 +25,21 @@ int CApp::Run(int argc, char** argv)
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
+    MissingRussianTexts missing;
+    QApplication::installTranslator(&missing);
+    // The descriptions of file types and the dates in the file dialogs in Russian too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     Project project;
     QtUiServices services(QStringLiteral("Дунмалет"));
+    app.SetReport([&services] { ReportOutOfMemory(services); });
     CCalcDialog window(project, services);
     services.SetParentWindow(&window);
 
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         window.show();
-        window.OpenAtStartup(args.at(1).toStdString());
+        RunCatchingOutOfMemory(services, [&] { window.OpenAtStartup(args.at(1).toStdString()); });
     }
     // The program's icon (its resource lives in the executable) for every window. Drawing it from
     // its SVG loads the SVG modules, so it comes once the window is on the screen.

@@ -12,6 +12,9 @@
 
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
+#include "app/InstallLayout.h"
+#include "app/OutOfMemory.h"
+#include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
@@ -31,14 +34,16 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
                                                      cmd::kEditSection,   cmd::kShowScheme};
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
-                                                     cmd::kExportDxf, cmd::kPrintTable};
+                                                     cmd::kExportDxf, cmd::kPrintTable,
+                                                     cmd::kCheckReinforcement, cmd::kSaveProject,
+                                                     cmd::kExportCsv, cmd::kShowDrawing};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
 }  // namespace
 
 CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent)
-    : QDialog(parent), project_(project), services_(services)
+    : QDialog(parent), project_(project), services_(services), recent_(services.ConfigDir())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -66,6 +71,9 @@ CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent
     LoadBackgroundColour();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetCommandState(CommandState::EmptyProject);
+    UpdateHistoryCommands();
+    BuildRecentItems();
+    setAcceptDrops(true);
 
     // Accelerators act before any widget of this window sees the key, the table included.
     qApp->installEventFilter(this);
@@ -94,7 +102,8 @@ void CCalcDialog::BuildButtons(QWidget* client)
         auto* b = new QPushButton(QString::fromUtf8(s.text), client);
         du::Place(b, s.x, 7, s.width, 17);
         const auto handler = s.handler;
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
         buttons_[s.id] = b;
     }
     // The default button: Enter in the main window edits the selected section.
@@ -134,17 +143,24 @@ void CCalcDialog::BuildMenu()
          {{"Новый                     CTRL+N", cmd::kNewProject, &CCalcDialog::OnNewProject},
           {"Открыть                 CTRL+O", cmd::kOpenProject, &CCalcDialog::OnOpenProject},
           {"Печать...                CTRL+P", cmd::kPrintTable, &CCalcDialog::OnPrintTable},
+          {"Сохранить                F2", cmd::kSaveProject, &CCalcDialog::OnSaveProject},
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
+          {"Просмотр чертежа CTRL+SHIFT+D", cmd::kShowDrawing, &CCalcDialog::OnShowDrawing},
+          {"Экспорт таблицы в CSV...", cmd::kExportCsv, &CCalcDialog::OnExportTableCsv},
+          {"Импорт из CSV...", cmd::kImportCsv, &CCalcDialog::OnImportTableCsv},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
         {"Расчет",
-         {{"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
+         {{"Отменить               CTRL+Z", cmd::kUndo, &CCalcDialog::OnUndo},
+          {"Повторить             CTRL+Y", cmd::kRedo, &CCalcDialog::OnRedo},
+          {"Добавить сечение    +", cmd::kAddSection, &CCalcDialog::OnAddSection},
           {"Изменить сечение      E", cmd::kEditSection, &CCalcDialog::OnEditSection},
           {"Копировать сечение INSERT", cmd::kCopySection, &CCalcDialog::OnCopySection},
           {"Удалить сечение       DELETE", cmd::kDeleteSection, &CCalcDialog::OnDeleteSection},
           {"Результаты расчета R", cmd::kShowResults, &CCalcDialog::OnShowResults},
           {"Схемы                         S", cmd::kShowScheme, &CCalcDialog::OnShowScheme},
-          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation}}},
+          {"Печать расчета         P", cmd::kPrintCalculation, &CCalcDialog::OnPrintCalculation},
+          {"Проверка армирования A", cmd::kCheckReinforcement, &CCalcDialog::OnCheckReinforcement}}},
         {"Настройки",
          {{"Настройки                  SHIFT+O", cmd::kSettings, &CCalcDialog::OnSettings},
           {"Цвет фона...", cmd::kBackgroundColour, &CCalcDialog::OnBackgroundColour}}},
@@ -158,9 +174,20 @@ void CCalcDialog::BuildMenu()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setData(item.command);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { RunCatchingOutOfMemory(services_, [&] { (this->*handler)(); }); });
             actions_[item.command] = action;
         }
+    }
+    fileMenu_ = menuBar_->actions().front()->menu();
+    // Copying and pasting the table have keys and context-menu items but no item of the main menu.
+    for (const auto& [command, handler] : {std::pair{cmd::kCopyTable, &CCalcDialog::OnCopyToClipboard},
+                                           std::pair{cmd::kPasteTable, &CCalcDialog::OnPasteFromClipboard}}) {
+        auto* action = new QAction(this);
+        const auto run = handler;
+        connect(action, &QAction::triggered, this,
+                [this, run] { RunCatchingOutOfMemory(services_, [&] { (this->*run)(); }); });
+        actions_[command] = action;
     }
 }
 
@@ -201,7 +228,8 @@ bool CCalcDialog::IsCommandEnabled(int command) const
 bool CCalcDialog::RunCommand(int command)
 {
     if (!IsCommandEnabled(command)) return false;
-    actions_.at(command)->trigger();
+    // Qt's own dispatch may allocate before the command's guard is reached.
+    RunCatchingOutOfMemory(services_, [&] { actions_.at(command)->trigger(); });
     return true;
 }
 
@@ -228,7 +256,11 @@ void CCalcDialog::RefreshCounts()
     errorCountField_->setText(QString::fromStdString(fmt::Int(project_.ErrorCount())));
 }
 
-void CCalcDialog::SetModifiedMark(bool modified) { project_.modified = modified ? 1 : 0; }
+void CCalcDialog::SetModifiedMark(bool modified)
+{
+    project_.modified = modified ? 1 : 0;
+    UpdateCaption();
+}
 
 void CCalcDialog::FocusTable() { table_->setFocus(Qt::OtherFocusReason); }
 
@@ -243,7 +275,8 @@ struct Accelerator {
     bool keypad = false;
 };
 
-// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В).
+// The letter accelerators also answer on the same keys of a Russian layout (С, У, Ы, З, К, Щ, Т, В,
+// Ф, Я, Н, М).
 const Accelerator kAccelerators[] = {
     {Qt::Key_Plus, Qt::NoModifier, cmd::kAddSection, true},
     {Qt::Key_N, Qt::ControlModifier, cmd::kNewProject},
@@ -273,6 +306,21 @@ const Accelerator kAccelerators[] = {
     {0x041A, Qt::NoModifier, cmd::kShowResults},
     {Qt::Key_D, Qt::ControlModifier, cmd::kExportDxf},
     {0x0412, Qt::ControlModifier, cmd::kExportDxf},
+    {Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
+    {0x0412, Qt::ControlModifier | Qt::ShiftModifier, cmd::kShowDrawing},
+    {Qt::Key_A, Qt::NoModifier, cmd::kCheckReinforcement},
+    {0x0424, Qt::NoModifier, cmd::kCheckReinforcement},
+    {Qt::Key_F2, Qt::NoModifier, cmd::kSaveProject},
+    {Qt::Key_Z, Qt::ControlModifier, cmd::kUndo},
+    {0x042F, Qt::ControlModifier, cmd::kUndo},
+    {Qt::Key_Y, Qt::ControlModifier, cmd::kRedo},
+    {0x041D, Qt::ControlModifier, cmd::kRedo},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, cmd::kRedo},
+    {0x042F, Qt::ControlModifier | Qt::ShiftModifier, cmd::kRedo},
+    {Qt::Key_C, Qt::ControlModifier, cmd::kCopyTable},
+    {0x0421, Qt::ControlModifier, cmd::kCopyTable},
+    {Qt::Key_V, Qt::ControlModifier, cmd::kPasteTable},
+    {0x041C, Qt::ControlModifier, cmd::kPasteTable},
 };
 
 }  // namespace
@@ -332,9 +380,13 @@ void CCalcDialog::ShowInfo(std::string_view text)
     services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
 }
 
-void CCalcDialog::SetCaptionFromFile()
+void CCalcDialog::UpdateCaption()
 {
-    setWindowTitle(QString::fromStdString(project_.fileName) + " - " + QString::fromUtf8(kTitle));
+    const QString mark = project_.modified ? QStringLiteral("*") : QString();
+    if (filePath_.empty())
+        setWindowTitle(QString::fromUtf8(kTitle) + mark);
+    else
+        setWindowTitle(QString::fromStdString(project_.fileName) + mark + " - " + QString::fromUtf8(kTitle));
 }
 
 SaveOutcome CCalcDialog::SaveWithDialog()
@@ -343,15 +395,13 @@ SaveOutcome CCalcDialog::SaveWithDialog()
     const std::optional<std::string> path = services_.AskSavePath(kProjectFiles);
     if (!path) return SaveOutcome::Cancelled;
     const SaveOutcome outcome = SaveProjectToPath(project_, *path);
-    if (outcome == SaveOutcome::Written) {
-        SetModifiedMark(false);
-        SetCaptionFromFile();
-    }
+    if (outcome == SaveOutcome::Written) SavedTo(*path);
     return outcome;
 }
 
-bool CCalcDialog::SaveBeforeLeaving()
+bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
 {
+    if (toOwnFile && !filePath_.empty()) return project_.Sections().empty() || WriteOwnFile();
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;
@@ -374,28 +424,34 @@ void CCalcDialog::OnNewProject()
         if (answer == UiServices::Answer::Yes) {
             // Unsaved sections are only thrown away once they are on disk.
             if (project_.Sections().empty()) ShowInfo(kNoData);
-            else if (!SaveBeforeLeaving()) return;
+            else if (!SaveBeforeLeaving(false)) return;
         }
     }
     project_.ClearSections();
     table_->DeleteAllRows();
-    setWindowTitle(QString::fromUtf8(kTitle));
+    filePath_.clear();
+    history_.Clear();
+    UpdateHistoryCommands();
     SetModifiedMark(false);
     SetCommandState(CommandState::EmptyProject);
     RefreshCounts();
 }
 
+bool CCalcDialog::ReadyToOpen()
+{
+    if (!project_.modified) return true;
+    const UiServices::Answer answer = AskToSave();
+    if (answer == UiServices::Answer::Yes) {
+        // The user opens the file with a second command.
+        OnSaveProjectAs();
+        return false;
+    }
+    return answer == UiServices::Answer::No;
+}
+
 void CCalcDialog::OnOpenProject()
 {
-    if (project_.modified) {
-        const UiServices::Answer answer = AskToSave();
-        if (answer == UiServices::Answer::Cancel) return;
-        if (answer == UiServices::Answer::Yes) {
-            // The user opens the file with a second command.
-            OnSaveProjectAs();
-            return;
-        }
-    }
+    if (!ReadyToOpen()) return;
     const std::optional<std::string> path = services_.AskOpenPath(kProjectFiles);
     if (!path) return;
     OpenFromPath(*path);
@@ -405,24 +461,51 @@ void CCalcDialog::OpenAtStartup(const std::string& path) { OpenFromPath(path); }
 
 void CCalcDialog::OpenFromPath(const std::string& path)
 {
-    OpenOutcome outcome;
-    {
-        const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
-        outcome = OpenProjectFromPath(project_, path, progress.get());
+    // Running out of memory before the window shows the new file puts back the old project and
+    // what the window showed of it.
+    ProjectSnapshot before(project_);
+    std::string previousPath = filePath_;
+    try {
+        OpenOutcome outcome;
+        {
+            const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
+            outcome = OpenProjectFromPath(project_, path, progress.get());
+        }
+        switch (outcome) {
+        // "Отмена" while the sections were calculated leaves the project as it was.
+        case OpenOutcome::Cancelled: return;
+        // A failed open leaves the project as it was; the window keeps showing it.
+        case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+        case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
+        case OpenOutcome::Read: break;
+        }
+        filePath_ = path;
+        recent_.Add(path);
+        BuildRecentItems();
+        project_.modified = 0;
+        ShowProject();
+        FocusTable();
+        table_->SetRowSelectedFocused(0);
+        // The new file starts without a history (cleared below, once nothing can fail).
+        actions_.at(cmd::kUndo)->setEnabled(false);
+        actions_.at(cmd::kRedo)->setEnabled(false);
+    } catch (const std::bad_alloc&) {
+        before.Restore(project_);
+        filePath_.swap(previousPath);
+        try {
+            ShowProject();
+            UpdateHistoryCommands();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
     }
-    switch (outcome) {
-    // "Отмена" while the sections were calculated leaves the project as it was.
-    case OpenOutcome::Cancelled: return;
-    // A failed open leaves the project as it was; the window keeps showing it.
-    case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
-    case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
-    case OpenOutcome::Read: break;
-    }
-    SetCaptionFromFile();
+    history_.Clear();
+}
+
+void CCalcDialog::ShowProject()
+{
     table_->RefillAll();
-    FocusTable();
-    table_->SetRowSelectedFocused(0);
-    SetModifiedMark(false);
+    UpdateCaption();
     RefreshCounts();
     SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);
 }
@@ -441,7 +524,8 @@ void CCalcDialog::OnExit()
     if (project_.modified) {
         const UiServices::Answer answer = AskToSave();
         if (answer == UiServices::Answer::Cancel) return;
-        if (answer == UiServices::Answer::Yes && !SaveBeforeLeaving()) return;
+        // Yes saves as "Сохранить" does: to the project's own file when it has one.
+        if (answer == UiServices::Answer::Yes && !SaveBeforeLeaving(true)) return;
     } else if (services_.ShowMessage("Выйти из программы?", UiServices::Buttons::YesNo,
                                      UiServices::Icon::Question) != UiServices::Answer::Yes) {
         return;
@@ -461,16 +545,22 @@ void CCalcDialog::OnPrintTable()
     PrintTable();
 }
 
-void CCalcDialog::OnExportDxf()
+bool CCalcDialog::CheckDrawable()
 {
     if (project_.Sections().empty()) {
         ShowInfo(kNoData);
-        return;
+        return false;
     }
     if (project_.ErrorCount() > 0) {
         ShowInfo(kCalcErrors);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCalcDialog::OnExportDxf()
+{
+    if (!CheckDrawable()) return;
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
     const int result = ExportTo(*path);
@@ -481,6 +571,12 @@ void CCalcDialog::OnExportDxf()
     // "Отмена" in the progress: no file, nothing to open.
     if (result == kExportStopped) return;
     services_.ShellOpen(*path);
+}
+
+void CCalcDialog::OnShowDrawing()
+{
+    // The view shows what the export would write, so it refuses what the export refuses.
+    if (CheckDrawable()) ShowDrawing();
 }
 
 Section* CCalcDialog::CheckedSelection()
@@ -533,4 +629,4 @@ void CCalcDialog::OnAbout()
     services_.RunModal(dialog);
 }
 
-void CCalcDialog::OnShowHelp() { services_.ShellOpen(services_.ExecutableDir() + "/Help/О программе.htm"); }
+void CCalcDialog::OnShowHelp() { services_.ShellOpen(installlayout::HelpPage(services_.ExecutableDir())); }

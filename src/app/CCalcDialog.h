@@ -6,16 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "app/RecentProjects.h"
 #include "io/ProjectFile.h"
+#include "model/EditHistory.h"
 #include "platform/UiServices.h"
 #include "ui/CMyListCtrl.h"
 
 class Project;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
+class QMenu;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+struct ReinforcementCheckReport;
 
 enum class CommandState { EmptyProject, HasSections, NoSelection, RowSelected };
 
@@ -36,6 +42,7 @@ public:
     void OnPrintTable();
     void OnSaveProjectAs();
     void OnExportDxf();
+    void OnShowDrawing();
     void OnExit();
     // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
     void OnAddSection() override;
@@ -50,6 +57,23 @@ public:
     void OnBackgroundColour();
     void OnAbout();
     void OnShowHelp();
+    // The minimum ratio of the longitudinal bars of every section (CCalcDialogCheck.cpp).
+    void OnCheckReinforcement();
+    // Saving to the project's own file; undo and redo; the table to and from spreadsheets; the
+    // recent projects and a dropped file (CCalcDialogSave.cpp, CCalcDialogHistory.cpp,
+    // CCalcDialogTableText.cpp).
+    void OnSaveProject();
+    void OnUndo();
+    void OnRedo();
+    void OnCopyToClipboard() override;
+    void OnPasteFromClipboard() override;
+    void OnExportTableCsv();
+    void OnImportTableCsv();
+    // Item k (0 = most recent) of the recent projects at the bottom of the "Файл" menu.
+    void OnOpenRecent(int k);
+    QAction* RecentAction(int k) const;
+    // A file dropped on the window, or named by a recent item: opened as "Открыть" would open it.
+    void OpenDropped(const std::string& path);
 
     // Opens a file named on the command line as "Открыть" would, without asking for the path.
     void OpenAtStartup(const std::string& path);
@@ -90,6 +114,9 @@ private:
     void BuildMenu();
     void LoadBackgroundColour();
     bool RunAccelerator(const QKeyEvent& key);
+    void BuildRecentItems();
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     void ShowInfo(std::string_view text);
     UiServices::Answer AskToSave();
@@ -97,9 +124,30 @@ private:
     // the file.
     SaveOutcome SaveWithDialog();
     // Saving that a command depends on: true only when the work is safe (written, or nothing to save).
-    bool SaveBeforeLeaving();
+    // toOwnFile: as "Сохранить", without a dialog when the project has its own file.
+    bool SaveBeforeLeaving(bool toOwnFile);
     void OpenFromPath(const std::string& path);
-    void SetCaptionFromFile();
+    // Fills the table, the caption, the counts and the command state from the project.
+    void ShowProject();
+    // Program title, the file's name when there is one, and "*" while the project is modified.
+    void UpdateCaption();
+    // After a successful write to path: the file is the project's own, its state the saved one.
+    void SavedTo(const std::string& path);
+    // Writes the project over its own file; a failure is shown and leaves the modified mark.
+    bool WriteOwnFile();
+    // Asks "Сохранить данные?" for a modified project as "Открыть" does; false when no file is to be
+    // opened now.
+    bool ReadyToOpen();
+    // The end of every command that changed the project: a history step, the modified mark, the
+    // undo and redo items.
+    void CommandDone();
+    void UpdateHistoryCommands();
+    // Calculates and shows what an undo or redo changed.
+    void ShowHistoryEffect(const EditHistory::Effect& effect);
+    // Appends the sections of a table text as one step, or shows why the text was refused.
+    void AppendTableText(std::string_view text);
+    // The drawing's refusals: no sections, or a failed one; true when it may be made.
+    bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
     Section* CheckedSelection();
 
@@ -109,6 +157,8 @@ private:
     void ShowScheme(int position);
     // The export's result (kExportDone, kExportCannotCreate, kExportStopped), with a progress.
     int ExportTo(const std::string& path);
+    void ShowDrawing();
+    void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 
     Project& project_;
     UiServices& services_;
@@ -119,4 +169,10 @@ private:
     QLineEdit* sectionCountField_ = nullptr;
     QLineEdit* errorCountField_ = nullptr;
     bool ended_ = false;
+    std::string filePath_;           // the project's own file; empty for a new project
+    EditHistory history_;
+    RecentProjects recent_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    std::vector<QAction*> recentActions_;
 };

@@ -1,28 +1,15 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
+#include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
+#include "graphics/PrintReinforcementCheck.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
+#include "platform/MessageBoxSink.h"
+#include "ui/CDrawingDlg.h"
 #include "ui/CGraphDlg.h"
-
-namespace {
-
-// Failures of a print job are shown as any other message of the main window.
-class MessageBoxSink : public gfx::MessageSink {
-public:
-    explicit MessageBoxSink(UiServices& services) : services_(services) {}
-    void ShowMessage(std::string_view text) override
-    {
-        services_.ShowMessage(text, UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
-    }
-
-private:
-    UiServices& services_;
-};
-
-}  // namespace
 
 void CCalcDialog::PrintTable()
 {
@@ -43,8 +30,22 @@ void CCalcDialog::ShowScheme(int position)
     services_.RunModal(dialog);
 }
 
+void CCalcDialog::PrintReinforcementCheck(const ReinforcementCheckReport& report)
+{
+    MessageBoxSink sink(services_);
+    gfx::PrintReinforcementCheck(project_, report, services_.PrintDialog(), sink);
+}
+
 int CCalcDialog::ExportTo(const std::string& path)
 {
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
     return ExportDrawing(project_, path, progress.get());
+}
+
+void CCalcDialog::ShowDrawing()
+{
+    gfx::Drawing drawing;
+    BuildDrawingModel(project_, drawing);
+    CDrawingDlg dialog(drawing, services_, "Заказ N " + project_.settings.orderNumber + " - чертеж", this);
+    services_.RunModal(dialog);
 }

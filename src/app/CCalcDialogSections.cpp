@@ -26,6 +26,7 @@ void CCalcDialog::OnAddSection()
     CInputDlg dialog(project_, this);
     dialog.SetWarningHandler(WarnThrough(services_));
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
+    const int selectionBefore = table_->SelectionMark();
 
     Section& section = project_.AppendSection();
     dialog.StoreInto(section);
@@ -39,7 +40,8 @@ void CCalcDialog::OnAddSection()
     table_->SetSelectionMark(last);
     table_->SetRowSelectedFocused(last);
 
-    SetModified();
+    history_.RecordAppend(last, 1, selectionBefore, last);
+    CommandDone();
     SetCommandState(CommandState::HasSections);
 }
 
@@ -54,6 +56,7 @@ void CCalcDialog::OnEditSection()
     dialog.LoadFrom(*section);
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
+    const Section before = *section;
     dialog.StoreInto(*section);
     SectionCalculator::Calculate(project_, *section);
 
@@ -63,7 +66,8 @@ void CCalcDialog::OnEditSection()
     table_->SetSelectionMark(row);
 
     RefreshCounts();
-    SetModified();
+    history_.RecordEdit(row, before, row, row);
+    CommandDone();
 }
 
 void CCalcDialog::OnCopySection()
@@ -87,7 +91,8 @@ void CCalcDialog::OnCopySection()
     table_->SetRowSelectedFocused(last);
 
     RefreshCounts();
-    SetModified();
+    history_.RecordAppend(last, 1, row, last);
+    CommandDone();
 }
 
 void CCalcDialog::OnDeleteSection()
@@ -98,6 +103,7 @@ void CCalcDialog::OnDeleteSection()
         UiServices::Answer::Ok)
         return;
 
+    const Section removed = *project_.SectionAt(row);
     project_.RemoveSection(row);
     if (project_.Sections().empty()) SetCommandState(CommandState::EmptyProject);
     project_.Recount();
@@ -111,7 +117,8 @@ void CCalcDialog::OnDeleteSection()
     table_->viewport()->update();
 
     RefreshCounts();
-    SetModified();
+    history_.RecordDelete(row, removed, row, next);
+    CommandDone();
 }
 
 void CCalcDialog::OnSettings()
@@ -121,7 +128,9 @@ void CCalcDialog::OnSettings()
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
     // The sections are calculated as copies, so that "Отмена" in the progress leaves the project as it was.
-    const CalculationState before = CalculationState::Of(project_);
+    const CalculationState state = CalculationState::Of(project_);
+    const ProjectSettings before = project_.settings;
+    const int selectionBefore = table_->SelectionMark();
     project_.settings = dialog.Settings();
     project_.ComputeMaterialValues();
     std::vector<std::unique_ptr<Section>> results;
@@ -130,14 +139,15 @@ void CCalcDialog::OnSettings()
     {
         const std::unique_ptr<Progress> progress = services_.BeginProgress("Пересчет сечений...");
         if (!CalculateSections(project_, results, progress.get())) {
-            before.RestoreInto(project_);
+            state.RestoreInto(project_);
             return;
         }
     }
     for (size_t i = 0; i < results.size(); ++i) *project_.Sections()[i] = std::move(*results[i]);
     table_->RefillAll();
 
-    SetModified();
+    history_.RecordSettings(before, selectionBefore, -1);
+    CommandDone();
     RefreshCounts();
 }
 

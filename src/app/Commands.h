@@ -7,6 +7,7 @@ constexpr int kOpenProject = 57601;
 constexpr int kPrintTable = 40057;
 constexpr int kSaveProjectAs = 40022;
 constexpr int kExportDxf = 40026;
+constexpr int kShowDrawing = 40092;
 constexpr int kExit = 40001;
 constexpr int kAddSection = 40038;
 constexpr int kEditSection = 40039;
@@ -19,6 +20,15 @@ constexpr int kSettings = 40028;
 constexpr int kBackgroundColour = 40059;
 constexpr int kAbout = 40002;
 constexpr int kShowHelp = 57670;
+constexpr int kCheckReinforcement = 40085;
+// Saving to the project's own file, undo and redo, the table to and from spreadsheets.
+constexpr int kSaveProject = 40140;
+constexpr int kUndo = 40141;
+constexpr int kRedo = 40142;
+constexpr int kCopyTable = 40143;
+constexpr int kPasteTable = 40144;
+constexpr int kExportCsv = 40145;
+constexpr int kImportCsv = 40146;
 }  // namespace cmd
 
 // Push buttons of the main window.

@@ -3,23 +3,26 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "app/InstallLayout.h"
 #include "io/AtomicFile.h"
+#include "io/TextFileRead.h"
 
 namespace settingsfile {
 
 std::string PathFor(const std::string& executableDir, const std::string& configDir)
 {
-    if (access(executableDir.c_str(), W_OK) == 0) return executableDir + "/" + kFileName;
+    if (!installlayout::IsInstalled(executableDir) && access(executableDir.c_str(), W_OK) == 0)
+        return executableDir + "/" + kFileName;
     return configDir + "/" + kFileName;
 }
 
 std::optional<gfx::Color> ReadColour(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    char bytes[4];
-    if (!in.read(bytes, sizeof bytes)) return std::nullopt;
+    // Only a regular file is read, so that a pipe in its place cannot hold up the start.
+    const std::optional<std::string> content = ReadRegularFile(path, 4096);
+    if (!content || content->size() < 4) return std::nullopt;
+    const std::string& bytes = *content;
     return gfx::Color{static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
                       static_cast<std::uint8_t>(bytes[2])};
 }

@@ -12,8 +12,9 @@ namespace settingsfile {
 inline constexpr const char* kFileName = "dunmalet.ini";
 inline constexpr gfx::Color kDefaultOddRowColour{240, 240, 255};
 
-// Beside the executable when its folder is writable; otherwise (an installed program) in the user's
-// configuration folder, so that the colour survives a restart either way.
+// In the user's configuration folder for an installed program; beside the executable of a build
+// folder or a portable copy when its folder is writable, and in the configuration folder otherwise,
+// so that the colour survives a restart either way.
 std::string PathFor(const std::string& executableDir, const std::string& configDir);
 
 // Nothing when the file is missing or shorter than 4 bytes.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/StandardOutput.h"
 #include "io/AtomicFile.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
@@ -81,17 +82,21 @@ std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::ve
 
 void PrintError(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    // Paths and values from files reach the terminal too: no control character of theirs may act.
+    std::fprintf(stderr, "%s\n", Printable(text, true).c_str());
 }
 
 namespace {
 
-// Why a file that the project reader gave up on could not be read. The reader leaves errno as the
-// failing call set it, except for a folder, which it refuses itself.
+// Why a file that a reader gave up on could not be read. The readers leave errno as the failing
+// call set it, except for what is no regular file (a folder, a device), which they refuse themselves.
 std::string OpenFailureReason(const std::string& path, int error)
 {
     struct stat st {};
-    if (error == 0 && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+    if (error == 0 && stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+        if (!S_ISREG(st.st_mode)) return "не обычный файл";
+    }
     return error != 0 ? std::strerror(error) : std::string();
 }
 
@@ -112,7 +117,7 @@ bool LoadProject(Project& project, const std::string& path)
     case OpenOutcome::WrongFormat: PrintError("Неправильный формат файла."); return false;
     case OpenOutcome::CannotOpen:
     case OpenOutcome::Cancelled:
-        PrintError(WithPathAndReason("Невозможно открыть файл.", path, OpenFailureReason(path, error)));
+        PrintError(CannotOpenMessage(path, error));
         return false;
     }
     return false;
@@ -133,6 +138,11 @@ bool OutputNameFits(const std::string& command, const std::string& path, std::in
     }
     PrintError(command + ": имя выходного файла должно оканчиваться на " + list + ": " + path);
     return false;
+}
+
+std::string CannotOpenMessage(const std::string& path, int error)
+{
+    return WithPathAndReason("Невозможно открыть файл.", path, OpenFailureReason(path, error));
 }
 
 std::string CannotCreateMessage(const std::string& path, int error)

@@ -42,8 +42,10 @@ bool OutputNameFits(const std::string& command, const std::string& path, std::in
 // prints the program's message with the path and the reason. Returns the exit code.
 int WriteOutput(const std::string& path, std::string_view bytes);
 
-// The text of a failed write to path, with the system's reason when errno holds one.
+// The texts of a failed write to and a failed read of path, with the system's reason when `error`
+// (errno) holds one; a folder given for a file is named as such.
 std::string CannotCreateMessage(const std::string& path, int error);
+std::string CannotOpenMessage(const std::string& path, int error);
 
 // "--row K" (1-based) as a 0-based position of an existing section; prints the reason on stderr.
 std::optional<int> RowArgument(const Project& project, const CliArgs& args);

@@ -5,6 +5,7 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
@@ -111,7 +112,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("calc: cannot write the output");
+        PrintError("calc: не удалось записать результат в стандартный вывод");
         return kExitFailure;
     }
     return kExitOk;
@@ -160,7 +161,7 @@ int PrintTable(const Project& p)
         while (!out.empty() && out.back() == ' ') out.pop_back();
         std::puts(out.c_str());
     };
-    std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", p.settings.orderNumber.c_str(),
+    std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", Printable(p.settings.orderNumber).c_str(),
                 p.tables.classNames[static_cast<size_t>(p.settings.concreteClass)],
                 fmt::General(p.settings.pileSide, 15).c_str());
     line(head);

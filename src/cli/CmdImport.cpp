@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "io/ProjectFile.h"
@@ -26,9 +28,10 @@ int RunImport(int argc, char** argv, int first)
         if (!LoadProject(project, *from)) return kExitFailure;
         project.ClearSections();
     }
+    errno = 0;
     const std::optional<std::string> text = ReadRegularFile(args->positional[0], kMaxTableBytes);
     if (!text) {
-        PrintError("Невозможно открыть файл.");
+        PrintError(CannotOpenMessage(args->positional[0], errno));
         return kExitFailure;
     }
     const tabletext::Parsed parsed = tabletext::Parse(*text);
@@ -37,9 +40,5 @@ int RunImport(int argc, char** argv, int first)
         return kExitFailure;
     }
     tabletext::AppendCalculated(project, parsed.sections);
-    if (SaveProjectToPath(project, *out) != SaveOutcome::Written) {
-        PrintError("Не удалось создать файл :(");
-        return kExitFailure;
-    }
-    return kExitOk;
+    return WriteOutput(*out, SerializeProject(project));
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/Project.h"
 #include "model/ResultReport.h"
 
@@ -16,7 +17,7 @@ int RunReport(int argc, char** argv, int first)
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
-    const std::string text = BuildResultReport(*project.SectionAt(*row)).PlainText();
+    const std::string text = Printable(BuildResultReport(*project.SectionAt(*row)).PlainText(), true);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (text.empty() || text.back() != '\n') std::fputc('\n', stdout);
     return kExitOk;

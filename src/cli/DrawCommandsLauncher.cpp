@@ -49,3 +49,4 @@ int RunInDrawingHelper(char** argv)
 int RunScheme(int, char** argv, int) { return RunInDrawingHelper(argv); }
 int RunPrintSection(int, char** argv, int) { return RunInDrawingHelper(argv); }
 int RunPrintTable(int, char** argv, int) { return RunInDrawingHelper(argv); }
+int RunDrawing(int, char** argv, int) { return RunInDrawingHelper(argv); }

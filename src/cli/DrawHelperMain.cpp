@@ -5,6 +5,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -17,15 +18,18 @@ const Command kDrawCommands[] = {
     {"scheme", RunScheme},
     {"print-section", RunPrintSection},
     {"print-table", RunPrintTable},
+    {"drawing", RunDrawing},
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+int RunDrawCommand(int argc, char** argv)
 {
     if (argc >= 2)
         for (const auto& c : kDrawCommands)
             if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv, 2);
-    std::fputs("dunmalet-cli-draw runs the drawing commands of dunmalet-cli; use dunmalet-cli\n", stderr);
+    std::fputs("dunmalet-cli-draw выполняет команды рисования dunmalet-cli; вызывайте dunmalet-cli\n", stderr);
     return kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunToCompletion(RunDrawCommand, argc, argv); }

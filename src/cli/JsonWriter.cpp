@@ -136,3 +136,15 @@ void JsonWriter::String(std::string_view key, std::string_view value)
     Key(key);
     Quoted(value);
 }
+
+void JsonWriter::Bool(std::string_view key, bool value)
+{
+    Key(key);
+    buf_ += value ? "true" : "false";
+}
+
+void JsonWriter::Null(std::string_view key)
+{
+    Key(key);
+    buf_ += "null";
+}

@@ -22,6 +22,8 @@ public:
     void Int(std::string_view key, int value);
     void Real(std::string_view key, double value);
     void String(std::string_view key, std::string_view value);
+    void Bool(std::string_view key, bool value);
+    void Null(std::string_view key);
     void Newline() { buf_ += '\n'; }
 
     // Hands the rest of the buffer to the stream and flushes it; false when any write failed.

@@ -6,6 +6,7 @@
 #include "cli/BuildVersion.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ const char* const kUsage =
     "  dunmalet-cli calc FILE.dml [--json]          таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf [--progress]   чертеж армирования в DXF\n"
+    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]   чертеж армирования на листах\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]   печать таблицы сечений\n"
     "  dunmalet-cli table FILE.dml -o OUT.csv       таблица сечений для электронной таблицы (CSV)\n"
     "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]   проект из таблицы CSV\n"
+    "  dunmalet-cli check FILE.dml [--json]         проверка минимального армирования (или JSON)\n"
     "  dunmalet-cli --version | --help | COMMAND --help\n";
 
 const char* const kConventions =
@@ -36,6 +39,8 @@ const Command kCommands[] = {
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
     {"table", RunTable},
     {"import", RunImport},
+    {"check", RunCheck},
+    {"drawing", RunDrawing},
 };
 
 bool IsHelp(const char* a) { return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0; }
@@ -52,9 +57,7 @@ void PrintCommandUsage(const char* name)
     std::fputs(kConventions, stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int RunCommandLine(int argc, char** argv)
 {
     // The system's reasons for failed file operations in the user's language.
     std::setlocale(LC_MESSAGES, "");
@@ -85,3 +88,7 @@ int main(int argc, char** argv)
     std::fputs(kUsage, stderr);
     return kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunToCompletion(RunCommandLine, argc, argv); }

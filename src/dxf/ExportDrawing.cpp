@@ -14,6 +14,7 @@
 #include "dxf/Specification.h"
 #include "dxf/SteelSchedule.h"
 #include "io/AtomicFile.h"
+#include "io/AtomicFileOutput.h"
 #include "io/ByteOutput.h"
 #include "model/Progress.h"
 #include "model/Project.h"
@@ -62,15 +63,6 @@ public:
 
 private:
     std::string& bytes_;
-};
-
-class FileOutput : public ByteOutput {
-public:
-    explicit FileOutput(AtomicFileWriter& file) : file_(file) {}
-    bool Write(std::string_view bytes) override { return file_.Write(bytes); }
-
-private:
-    AtomicFileWriter& file_;
 };
 
 enum class Outcome { Written, Stopped, WriteFailed };
@@ -138,7 +130,7 @@ int ExportDrawing(Project& project, const std::string& path, Progress* progress)
     if (project.Sections().empty()) return kExportNoSections;
     AtomicFileWriter file(path);
     if (!file.Ok()) return kExportCannotCreate;
-    FileOutput out(file);
+    AtomicFileOutput out(file);
     // Returning without a commit removes what was written.
     switch (Write(project, out, progress)) {
     case Outcome::Stopped: return kExportStopped;

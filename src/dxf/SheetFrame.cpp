@@ -2,10 +2,23 @@
 
 #include "dxf/DrawingSink.h"
 
+#include <string>
+
 namespace {
 
 constexpr double kCaption = 2.5;
 constexpr double kDesignation = 3;
+// The designation starts 49 units left of the frame's right edge; one unit stays free before it.
+constexpr int kDesignationRoom = 48;
+
+// The width of a text in the drawing's font, taking a character as 0.8 of the text height: a
+// little more than the average letter of the sans-serif fonts that viewers use for it.
+double EstimatedWidth(std::string_view utf8, double height)
+{
+    int chars = 0;
+    for (const unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
+    return chars * 0.8 * height;
+}
 
 }  // namespace
 
@@ -48,7 +61,13 @@ void DrawDxfSheetFrame(DrawingSink& w, int x, int y, std::string_view orderNumbe
     w.AddText(x + 405, y - 409, kCaption, "Провер");
     w.AddText(x + 405, y - 414, kCaption, "Исполн");
 
-    w.AddText(x + 540, y - 366, kDesignation, w.Compose().Str(orderNumber).Str("-АС"));
+    // A designation too long for its cell is squeezed into it rather than run off the sheet.
+    const std::string designation(std::string_view(w.Compose().Str(orderNumber).Str("-АС")));
+    if (EstimatedWidth(designation, kDesignation) <= kDesignationRoom) {
+        w.AddText(x + 540, y - 366, kDesignation, designation);
+    } else {
+        w.AddTextFit(x + 540, y - 366, kDesignationRoom, kDesignation, designation);
+    }
     w.AddText(x + 545, y - 396, kCaption, "Р");
 
     // Approval columns on the left margin.

@@ -232,6 +232,7 @@ SchemeLayout ScreenSchemeLayout(const Rect& clientArea, const Section& section)
     L.x0 = 20;
     L.y0 = 50;
     L.s = (clientArea.Height() - 50.0 - 360.0) / (section.height + 150.0);
+    L.right = clientArea.right - L.x0;   // the left margin on the right too
     L.unit = 1;
     L.top = 0;
     L.grillageTopBase = 50;
@@ -251,6 +252,7 @@ SchemeLayout SheetSchemeLayout(const PrintSheet& sheet)
     L.x0 = ToDevice(25 * mm);
     L.y0 = ToDevice(T + 10 * mm);
     L.s = s;
+    L.right = sheet.Right(5) - 5 * mm;   // as far inside the frame as x0 is on the left
     L.unit = s;
     L.top = T;
     L.grillageTopBase = T + 10 * mm;
@@ -274,10 +276,18 @@ SchemeLayout SheetSchemeLayout(const PrintSheet& sheet)
     return L;
 }
 
+double FittedScale(const SchemeLayout& L, double modelWidth)
+{
+    if (!L.right || !(modelWidth > 0)) return L.s;
+    const double fit = (*L.right - L.x0) / modelWidth;
+    return fit > 0 && fit < L.s ? fit : L.s;
+}
+
 void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const Project& project)
 {
     const SchemeValues& sv = project.scheme;
-    Scheme sc{g, L, L.s, L.unit,
+    const double modelWidth = 2 * project.settings.pileSide + section.pileSpacing;   // the elevation
+    Scheme sc{g, L, FittedScale(L, modelWidth), L.unit,
               project.settings.pileSide, section.pileSpacing, static_cast<double>(section.height),
               section.wallLoad, sv.openingDistance,
               sv.a, sv.clearSpan, sv.designSpan, sv.supportMoment, sv.spanMoment, sv.shear};

@@ -18,6 +18,9 @@ struct SchemeLayout {
     double x0 = 0;
     double y0 = 0;
     double s = 1;                 // device units per model centimetre
+    // The device x the elevation may reach on the right: a span too long for it at the scale s is
+    // drawn at the smaller scale that fits (none: s always).
+    std::optional<double> right;
     double unit = 1;              // 1 on the screen, s on the sheet
     double top = 0;               // 0 on the screen, T on the sheet: base of the derived rows
     double grillageTopBase = 0;   // Yg = trunc(grillageTopBase + 50 s)
@@ -47,10 +50,15 @@ struct SchemeLayout {
 inline constexpr int kSchemeViewWidth = 507;
 inline constexpr int kSchemeViewHeight = 660;
 
-// The screen layout for a client area; the scale follows its height and the grillage height only.
+// The screen layout for a client area; the scale follows its height and the grillage height, and
+// shrinks for a span too long for the area's width.
 SchemeLayout ScreenSchemeLayout(const Rect& clientArea, const Section& section);
-// The printed-sheet layout of the section printout's second sheet.
+// The printed-sheet layout of the section printout's second sheet; a span too long for the frame is
+// drawn at the scale that fits it.
 SchemeLayout SheetSchemeLayout(const PrintSheet& sheet);
+
+// The model-to-device scale a drawing modelWidth centimetres wide gets under the layout.
+double FittedScale(const SchemeLayout& layout, double modelWidth);
 
 // Draws the elevation, the dimensions, the calculation scheme and, for load cases 1, 3, 4 and 5,
 // the load and the moment and shear diagrams of the section, from the project's SchemeValues: the

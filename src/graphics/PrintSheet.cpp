@@ -1,5 +1,6 @@
 #include "graphics/PrintSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gfx {
@@ -95,9 +96,24 @@ void DrawSheetFrame(PrintSheet& sheet, std::string_view sheetNumber, std::string
         {"Изм.", 22, false, 34},    {"Кол.уч", 31, false, 34}, {"Лист", 42, false, 34},
         {"N док", 51, false, 34},   {"Подп.", 64, false, 34},  {"Дата", 76, false, 34},
         {"Стадия", 53, true, 29},   {"Лист", 38, true, 29},    {"Листов", 21, true, 29},
-        {sheetNumber, 38, true, 24}, {sheetCount, 21, true, 24}, {designation, 40, true, 40},
+        {sheetNumber, 38, true, 24}, {sheetCount, 21, true, 24},
     };
     for (const Text& t : texts) g.TextOut(xAt(t.x, t.fromRight), sheet.Bottom(t.k), t.text);
+
+    // The designation keeps its place; one wider than the rest of its cell is drawn narrower to
+    // end inside the frame instead of running off the paper.
+    const int x = sheet.Right(40);
+    const int room = sheet.Right(5) - sheet.pen.width - x;
+    const int width = g.TextWidth(designation);
+    if (width <= room || room <= 0) {
+        g.TextOut(x, sheet.Bottom(40), designation);
+        return;
+    }
+    Font narrow = sheet.sheetFont;
+    narrow.stretch = std::max(1, static_cast<int>(100.0 * room / width));
+    const Font previous = g.SelectFont(narrow);
+    g.TextOut(x, sheet.Bottom(40), designation);
+    g.SelectFont(previous);
 }
 
 void FinishPrintPage(PrintSheet& sheet)

@@ -79,12 +79,24 @@ void RecordingSurface::DrawTextInRect(const Rect& r, std::string_view text, Text
     c.text = std::string(text);
 }
 
+void RecordingSurface::PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                                  std::string_view text)
+{
+    DrawCall& c = Add(DrawCall::Op::PlacedText);
+    c.points = {Point{ToDevice(x), ToDevice(y)}};
+    c.text = std::string(text);
+    c.height = height;
+    c.angle = angle;
+    c.width = width;
+    c.underline = underline;
+}
+
 int RecordingSurface::TextWidth(std::string_view text)
 {
     int chars = 0;
     for (unsigned char ch : text)
         if ((ch & 0xC0) != 0x80) ++chars;
-    return chars * charWidth_;
+    return chars * charWidth_ * font_.stretch / 100;
 }
 
 Color RecordingSurface::SetTextColor(Color c)

@@ -11,12 +11,15 @@ namespace gfx {
 struct DrawCall {
     enum class Op {
         SelectPen, SelectBrush, SelectFont, MoveTo, LineTo, Rectangle, Polygon, Ellipse, FillRect,
-        TextOut, DrawTextInRect, FocusRect, SetTextColor, SetBackgroundColor, SetBackgroundMode,
+        TextOut, DrawTextInRect, PlacedText, FocusRect, SetTextColor, SetBackgroundColor, SetBackgroundMode,
     };
     Op op;
     std::vector<Point> points;   // MoveTo/TextOut: the point; LineTo: from and to; Polygon: all
     Rect rect;                   // Rectangle, Ellipse, FillRect, DrawTextInRect, FocusRect
-    std::string text;            // TextOut, DrawTextInRect
+    std::string text;            // TextOut, DrawTextInRect, PlacedText
+    // PlacedText: capital height, angle, fitted width (points holds the base line's start).
+    double height = 0, angle = 0, width = 0;
+    bool underline = false;
     Pen pen;                     // SelectPen; for drawing calls the pen then selected
     Brush brush;                 // SelectBrush, FillRect; for drawing calls the brush then selected
     Font font;                   // SelectFont; for texts the font then selected
@@ -41,6 +44,8 @@ public:
     void FillRect(const Rect& r, const Brush& brush) override;
     void TextOut(int x, int y, std::string_view text) override;
     void DrawTextInRect(const Rect& r, std::string_view text, TextAlign align) override;
+    void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                    std::string_view text) override;
     // Characters (UTF-8 code points) times the advance.
     int TextWidth(std::string_view text) override;
     Color SetTextColor(Color c) override;

@@ -4,6 +4,14 @@
 
 namespace gfx {
 
+void Surface::Lines(const std::vector<std::pair<Point, Point>>& lines)
+{
+    for (const auto& [from, to] : lines) {
+        MoveTo(from.x, from.y);
+        LineTo(to.x, to.y);
+    }
+}
+
 int ToDevice(double v)
 {
     return TruncToInt(v);

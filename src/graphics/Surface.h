@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A small device-unit drawing surface in the manner of a classic GDI device context: y grows
@@ -45,9 +46,11 @@ struct Font {
     const char* face = "Arial";
     int height = 16;      // device units, cell height
     int weight = 400;     // 400 normal, 700 bold
+    int stretch = 100;    // width of the characters in percent of their normal width
     bool operator==(const Font& o) const
     {
-        return std::string_view(face) == o.face && height == o.height && weight == o.weight;
+        return std::string_view(face) == o.face && height == o.height && weight == o.weight &&
+               stretch == o.stretch;
     }
 };
 
@@ -65,6 +68,9 @@ public:
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // Separate lines from first to second point each, as MoveTo and LineTo would draw them; a
+    // surface may draw them in one go. The current position is left at the last line's end.
+    virtual void Lines(const std::vector<std::pair<Point, Point>>& lines);
     // Outlined with the pen, filled with the brush.
     virtual void Rectangle(const Rect& r) = 0;
     virtual void Polygon(const std::vector<Point>& points) = 0;
@@ -76,6 +82,12 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // One line, vertically centred in the rectangle.
     virtual void DrawTextInRect(const Rect& r, std::string_view text, TextAlign align) = 0;
+    // A text as a drawing places it: the left end of its base line at (x, y), its capitals `height`
+    // high, turned counter-clockwise by `angle` degrees; stretched or squeezed along the base line
+    // to `width` when that is above 0; underlined when asked. In the text colour of the surface,
+    // the face of the current font, on a transparent ground.
+    virtual void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                            std::string_view text) = 0;
     // Width of the text's cell in the current font, device units.
     virtual int TextWidth(std::string_view text) = 0;
     virtual Color SetTextColor(Color c) = 0;

@@ -57,7 +57,7 @@ std::string FolderOf(const std::string& path)
 std::string TemporaryName()
 {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
+    thread_local std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
     std::string name = ".~dml";
     for (int i = 0; i < 10; ++i) name += kChars[rng() % (sizeof kChars - 1)];
     return name;
@@ -88,7 +88,10 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     if (!target) return;
     base_ = FileNamePart(*target);
     if (base_.empty() || base_ == "." || base_ == "..") return;
-    dirFd_ = open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = FolderOf(*target);
+    dirFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder one may write to but not list still takes the file.
+    if (dirFd_ < 0 && errno == EACCES) dirFd_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dirFd_ < 0) return;
 
     struct stat existing {};

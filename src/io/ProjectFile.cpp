@@ -67,7 +67,7 @@ std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t s
     Reader head(data + 10);
     const int count = head.Int();
     const int textLength = head.Int();
-    if (count < 0 || textLength < 0 || textLength > kMaxOrderNumberLength) return std::nullopt;
+    if (count < 0 || textLength < 0 || textLength > ranges::kOrderNumberLength) return std::nullopt;
     return kHeaderFixed + static_cast<std::uint64_t>(textLength) +
            static_cast<std::uint64_t>(count) * kSectionRecordSize;
 }

@@ -18,13 +18,9 @@ enum class SaveOutcome { NothingToSave, Cancelled, CannotCreate, Written };
 enum class OpenOutcome { Cancelled, CannotOpen, WrongFormat, Read };
 
 constexpr int kSectionRecordSize = 92;
-// The longest order number the settings dialog takes and a file may hold, in characters (one byte
-// each in the file).
-constexpr int kMaxOrderNumberLength = 255;
-
 // The length of the file that the header at the start of `data` describes: the header with its
 // order number and every section record. Nothing when the first 18 bytes are missing or hold a
-// negative count, a negative text length or an order number longer than kMaxOrderNumberLength.
+// negative count, a negative text length or an order number longer than the settings dialog takes.
 std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t size);
 
 // The bytes of the file for a project, settings and sections in list order.

@@ -199,40 +199,41 @@ private:
     int row_ = 0;
 };
 
-// From the first row that holds anything.
+// From the first two rows that hold anything (a caption row may be a lone "№").
 char DetectSeparator(std::string_view text)
 {
     bool quoted = false;
-    bool semicolon = false, comma = false, content = false;
+    bool semicolon = false, comma = false, tab = false, content = false;
+    int rows = 0;
     for (char c : text) {
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
         if (c == '\n' || c == '\r') {
-            if (content) break;
+            if (content && ++rows == 2) break;
+            content = false;
             continue;
         }
         content = content || (c != ' ' && c != '\t');
-        if (c == '\t') return '\t';
+        tab = tab || c == '\t';
         semicolon = semicolon || c == ';';
         comma = comma || c == ',';
     }
+    if (tab) return '\t';
     return semicolon || !comma ? ';' : ',';
 }
 
+// Blanks around a cell: spaces, tabs and the no-break space a spreadsheet may put in.
 std::string_view Trim(std::string_view s)
 {
-    auto blank = [](std::string_view t, size_t i) {
-        if (t[i] == ' ' || t[i] == '\t') return size_t{1};
-        return size_t{0};
-    };
-    while (!s.empty()) {
-        if (size_t n = blank(s, 0)) s.remove_prefix(n);
-        else if (s.substr(0, 2) == "\xC2\xA0") s.remove_prefix(2);   // a no-break space
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    while (true) {
+        if (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        else if (s.starts_with(kNoBreakSpace)) s.remove_prefix(kNoBreakSpace.size());
         else break;
     }
-    while (!s.empty()) {
-        if (s.back() == ' ' || s.back() == '\t') s.remove_suffix(1);
-        else if (s.size() >= 2 && s.substr(s.size() - 2) == "\xC2\xA0") s.remove_suffix(2);
+    while (true) {
+        if (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        else if (s.ends_with(kNoBreakSpace)) s.remove_suffix(kNoBreakSpace.size());
         else break;
     }
     return s;

@@ -13,14 +13,20 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<std::string> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= maxBytes) {
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > maxBytes) error = EFBIG;
+    else if (S_ISREG(st.st_mode)) {
         std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
         std::size_t got = 0;
         bool failed = false;
         while (got < bytes.size()) {
             const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failed = true;
+            if (n < 0) {
+                failed = true;
+                error = errno;
+            }
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
         }
@@ -29,5 +35,6 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         if (!failed) result = std::move(bytes);
     }
     ::close(fd);
+    errno = error;
     return result;
 }

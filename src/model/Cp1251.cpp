@@ -18,13 +18,20 @@ constexpr std::array<char32_t, 64> kHigh{
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
+// The byte of a code point, or nothing when Windows-1251 lacks it.
+int ByteOf(char32_t c)
+{
+    if (c < 0x80) return static_cast<int>(c);
+    if (c >= 0x0410 && c <= 0x044F) return static_cast<int>(0xC0 + (c - 0x0410));
+    for (size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == c && c != 0xFFFD) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
 char Encode(char32_t c)
 {
-    if (c < 0x80) return static_cast<char>(c);
-    if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
-    for (size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == c && c != 0xFFFD) return static_cast<char>(0x80 + i);
-    return '?';
+    const int b = ByteOf(c);
+    return b < 0 ? '?' : static_cast<char>(b);
 }
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -42,6 +49,8 @@ void AppendUtf8(std::string& out, char32_t c)
 }
 
 }  // namespace
+
+bool Encodable(char32_t c) { return ByteOf(c) >= 0; }
 
 void AppendFromUtf8(std::string& out, std::string_view s)
 {

@@ -6,6 +6,8 @@
 // The files the program writes and reads keep text in Windows-1251; the program keeps UTF-8.
 namespace cp1251 {
 
+// Whether Windows-1251 has the character.
+bool Encodable(char32_t c);
 // A character Windows-1251 lacks becomes '?'; malformed UTF-8 bytes become '?' one by one.
 std::string FromUtf8(std::string_view utf8);
 // Appends the Windows-1251 form of utf8 to out.

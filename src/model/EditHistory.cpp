@@ -58,6 +58,14 @@ EditHistory::Effect EditHistory::Redo(Project& project)
 EditHistory::Effect EditHistory::Apply(Step& step, Project& project, bool undo)
 {
     Effect effect;
+    // Every change of the list goes through a step, so the positions a step names exist; a project
+    // changed behind the history's back is left alone rather than half restored.
+    const int count = static_cast<int>(project.Sections().size());
+    const bool fits = step.kind == Kind::Settings ||
+                      (step.kind == Kind::Append && (undo ? step.position + step.count == count : step.position == count)) ||
+                      (step.kind == Kind::Delete && (undo ? step.position <= count : step.position < count)) ||
+                      (step.kind == Kind::Edit && step.position < count);
+    if (!fits || step.position < 0) return effect;
     effect.selection = undo ? step.selectionBefore : step.selectionAfter;
     // Appending undone and deleting redone take sections out; the reverse puts them back.
     const bool takeOut = (step.kind == Kind::Append) == undo;

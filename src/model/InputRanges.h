@@ -41,6 +41,8 @@ inline constexpr IntRange kMinBarIndex{2, 9};
 inline constexpr RealRange kVerticalSpacing{0, 300};
 inline constexpr IntRange kBeddingMaterial{0, 1};
 inline constexpr IntRange kDrawingScale{0, 5};
+// The longest order number, in characters (one byte each in the file).
+inline constexpr int kOrderNumberLength = 255;
 
 constexpr bool In(int v, IntRange r) { return v >= r.lo && v <= r.hi; }
 // False for NaN.

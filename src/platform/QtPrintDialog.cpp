@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/QtPrintDevice.h"
+#include "platform/QtPdfFileDevice.h"
 
 std::optional<gfx::PrintChoice> QtPrintDialog::Run(int pageCount)
 {
@@ -29,6 +29,6 @@ std::optional<gfx::PrintChoice> QtPrintDialog::Run(int pageCount)
     }
     // The pages are chosen here; Qt must not drop any of those the printout issues.
     printer->setPrintRange(QPrinter::AllPages);
-    choice.device = std::make_unique<QtPrintDevice>(std::move(printer));
+    choice.device = PrintDeviceFor(std::move(printer), onWriteFailure_);
     return choice;
 }

@@ -1,6 +1,8 @@
 #include "platform/QtSurface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
@@ -15,6 +17,7 @@ namespace {
 // length, say) must still draw a straight line off the page and nothing else.
 constexpr int kCoordinateLimit = 1 << 22;
 int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+constexpr double kSizeTolerance = 0.04;
 QPoint ToQPoint(int x, int y) { return QPoint(Limit(x), Limit(y)); }
 
 QColor ToQColor(gfx::Color c) { return QColor(c.r, c.g, c.b); }
@@ -99,6 +102,7 @@ QFont QtSurface::ToQFont(const gfx::Font& font, QPaintDevice* device)
         const int em = std::max(1, static_cast<int>(std::lround(cell * cell / fm.height())));
         f.setPixelSize(em);
     }
+    if (font.stretch != 100) f.setStretch(std::clamp(font.stretch, 1, 4000));
     return f;
 }
 
@@ -173,6 +177,17 @@ void QtSurface::LineTo(int x, int y)
     const QPoint to = ToQPoint(x, y);
     painter_.drawLine(current_, to);
     current_ = to;
+}
+
+void QtSurface::Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
+{
+    if (lines.empty()) return;
+    RestorePen();
+    lineBatch_.clear();
+    lineBatch_.reserve(lines.size());
+    for (const auto& [from, to] : lines) lineBatch_.emplace_back(ToQPoint(from.x, from.y), ToQPoint(to.x, to.y));
+    painter_.drawLines(lineBatch_.data(), static_cast<int>(lineBatch_.size()));
+    current_ = lineBatch_.back().p2();
 }
 
 void QtSurface::Rectangle(const gfx::Rect& r)
@@ -299,6 +314,82 @@ void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::T
     painter_.setClipRect(rect);
     painter_.drawText(rect, flags, s);
     painter_.restore();
+    painter_.setPen(pen);
+}
+
+void QtSurface::PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                           std::string_view text)
+{
+    if (!(height > 0) || !std::isfinite(x) || !std::isfinite(y) || text.empty()) return;
+    if (placedCapRatio_ == 0) {
+        // The capital height of the face, measured once at a size where rounding does not matter.
+        placedFont_ = qfont_;
+        placedFont_.setPixelSize(1000);
+        const QFontMetricsF fm(placedFont_, painter_.device());
+        placedCapRatio_ = fm.capHeight() > 0 ? fm.capHeight() / 1000 : 0.72;
+    }
+    // Fonts come in whole pixel sizes; the painter scales the nearest one to the exact height.
+    // Glyphs drawn unscaled come from Qt's glyph cache, so a size within a few per cent of the
+    // exact one is kept as it is.
+    const double em = height / placedCapRatio_;
+    const int size = std::max(1, static_cast<int>(std::lround(std::min(em, 1e6))));
+    double sx = em / size;
+    if (std::fabs(sx - 1) < kSizeTolerance) sx = 1;
+    const double sy = sx;
+    const QString s = ToQString(text);
+
+    // On screen and in pictures straight from the font's glyphs, without shaping, when the font
+    // has every character: the sheet's texts are Cyrillic and Latin. Otherwise (underlined, or in a
+    // document, where texts must stay text) through Qt's text layout, which finds a font for the rest.
+    const bool raster = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+    auto raw = placedRaw_.find(size);
+    if (raw == placedRaw_.end()) {
+        QFont f = placedFont_;
+        f.setPixelSize(size);
+        f.setUnderline(false);
+        raw = placedRaw_.emplace(size, QRawFont::fromFont(f)).first;
+    }
+    QList<quint32> glyphs =
+        raster && raw->second.isValid() ? raw->second.glyphIndexesForString(s) : QList<quint32>();
+    // The sheet font has no diameter sign; its slashed o stands for it, as in the drawing's PDF.
+    for (qsizetype i = 0; i < glyphs.size() && i < s.size(); ++i)
+        if (glyphs[i] == 0 && s[i] == QChar(0x2300)) glyphs[i] = raw->second.glyphIndexesForString(QStringLiteral("\u00F8")).value(0);
+    const bool direct = !underline && !glyphs.isEmpty() && !glyphs.contains(0u);
+    QList<QPointF> positions;
+    double natural = 0;
+    if (direct) {
+        const QList<QPointF> advances = raw->second.advancesForGlyphIndexes(glyphs);
+        positions.reserve(advances.size());
+        for (const QPointF& a : advances) {
+            positions.append(QPointF(natural, 0));
+            natural += a.x();
+        }
+    } else {
+        if (placedFont_.pixelSize() != size) placedFont_.setPixelSize(size);
+        if (placedFont_.underline() != underline) placedFont_.setUnderline(underline);
+        if (width > 0) natural = QFontMetricsF(placedFont_, painter_.device()).horizontalAdvance(s);
+    }
+    if (width > 0 && natural > 0) sx *= width / (natural * sx);
+
+    const QPen pen = painter_.pen();
+    const QTransform transform = painter_.transform();
+    painter_.setPen(ToQColor(textColor_));
+    painter_.translate(x, y);
+    if (angle != 0) painter_.rotate(-angle);
+    if (std::fabs(sx - 1) > 1e-3 || std::fabs(sy - 1) > 1e-3) painter_.scale(sx, sy);
+    if (direct) {
+        QGlyphRun run;
+        run.setRawFont(raw->second);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+        const QFont font = painter_.font();
+        painter_.setFont(placedFont_);
+        painter_.drawText(QPointF(0, 0), s);
+        painter_.setFont(font);
+    }
+    painter_.setTransform(transform);
     painter_.setPen(pen);
 }
 

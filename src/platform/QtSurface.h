@@ -4,11 +4,15 @@
 #include <QFont>
 #include <QPen>
 #include <QGlyphRun>
+#include <QLine>
 #include <QList>
 #include <QPalette>
+#include <QRawFont>
 
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "graphics/Surface.h"
 
@@ -30,6 +34,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
     void Rectangle(const gfx::Rect& r) override;
     void Polygon(const std::vector<gfx::Point>& points) override;
     void Ellipse(const gfx::Rect& r) override;
@@ -37,6 +42,8 @@ public:
 
     void TextOut(int x, int y, std::string_view text) override;
     void DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align) override;
+    void PlacedText(double x, double y, double height, double angle, double width, bool underline,
+                    std::string_view text) override;
     int TextWidth(std::string_view text) override;
     gfx::Color SetTextColor(gfx::Color c) override;
     gfx::Color SetBackgroundColor(gfx::Color c) override;
@@ -83,9 +90,14 @@ private:
     QBrush cellBrush_;
     bool painterHasPen_ = true;     // the painter holds qpen_
     bool painterHasBrush_ = true;   // the painter holds qbrush_
+    std::vector<QLine> lineBatch_;
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.
     std::unordered_map<std::string, ShapedText> shaped_;
+    // The font of placed texts at its last size, and the capital height of its face per unit of size.
+    QFont placedFont_;
+    std::map<int, QRawFont> placedRaw_;  // by pixel size
+    double placedCapRatio_ = 0;
     // The painter's own state, restored on destruction.
     bool saved_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/QtUiServices.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,12 +8,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/QtPrintDialog.h"
 #include "platform/QtProgressDialog.h"
+#include "platform/RussianFileDialog.h"
 
 QtUiServices::QtUiServices(QString programName) : programName_(std::move(programName)) {}
 
@@ -50,6 +53,7 @@ std::optional<std::string> QtUiServices::AskPath(const FileType& type, bool save
     dialog.setNameFilter(QString::fromStdString(type.description + " (" + type.pattern + ")"));
     dialog.setDefaultSuffix(QString::fromStdString(type.extension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
+    PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
@@ -81,6 +85,13 @@ std::string QtUiServices::ConfigDir()
     return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/dunmalet").toStdString();
 }
 
+std::string QtUiServices::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtUiServices::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
 int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 std::unique_ptr<Progress> QtUiServices::BeginProgress(std::string_view text)
@@ -92,6 +103,9 @@ std::unique_ptr<Progress> QtUiServices::BeginProgress(std::string_view text)
 gfx::PrintDialog& QtUiServices::PrintDialog()
 {
     // Made on first use, when the main window it stands over exists.
-    if (!printDialog_) printDialog_ = std::make_unique<QtPrintDialog>(parent_);
+    if (!printDialog_)
+        printDialog_ = std::make_unique<QtPrintDialog>(parent_, [this] {
+            ShowMessage("Не удалось создать файл :(", Buttons::Ok, Icon::Exclamation);
+        });
     return *printDialog_;
 }

@@ -23,6 +23,8 @@ public:
     void ShellOpen(const std::string& path) override;
     std::string ExecutableDir() override;
     std::string ConfigDir() override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
     gfx::PrintDialog& PrintDialog() override;
     std::unique_ptr<Progress> BeginProgress(std::string_view text) override;
     int RunModal(QDialog& dialog) override;

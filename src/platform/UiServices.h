@@ -50,6 +50,10 @@ public:
     // cannot live beside an installed executable. It may not exist yet.
     virtual std::string ConfigDir() = 0;
 
+    // The desktop's clipboard as plain text (UTF-8); empty when it holds no text.
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
     // The print dialog the printouts ask for their printer and page range.
     virtual gfx::PrintDialog& PrintDialog() = 0;
 

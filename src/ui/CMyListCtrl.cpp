@@ -121,7 +121,8 @@ CMyListCtrl::CMyListCtrl(const Project& project, ListOwner& owner, QWidget* pare
         {"Добавить сечение", listcmd::kAdd},     {"Изменить сечение", listcmd::kEdit},
         {"Копировать сечение", listcmd::kCopy},  {"Удалить сечение", listcmd::kDelete},
         {"Результат расчета", listcmd::kResults}, {"Схемы", listcmd::kScheme},
-        {"Печать расчета", listcmd::kPrint}};
+        {"Печать расчета", listcmd::kPrint},
+        {"Копировать в буфер", listcmd::kCopyToClipboard}, {"Вставить из буфера", listcmd::kPasteFromClipboard}};
     for (size_t i = 0; i < menuActions_.size(); ++i) {
         menuActions_[i] = menu_->addAction(QString::fromUtf8(items[i].first));
         menuActions_[i]->setData(items[i].second);
@@ -201,10 +202,13 @@ void CMyListCtrl::DeleteAllRows()
 
 void CMyListCtrl::RefillAll()
 {
-    DeleteAllRows();
+    // The new rows are made aside: running out of memory on the way leaves the old ones shown.
+    std::vector<RowTexts> rows;
     const auto& sections = project_.Sections();
-    rows_.reserve(sections.size());
-    for (const auto& s : sections) rows_.push_back(TextsOf(*s));
+    rows.reserve(sections.size());
+    for (const auto& s : sections) rows.push_back(TextsOf(*s));
+    DeleteAllRows();
+    rows_.swap(rows);
     UpdateScrollBars();
     viewport()->update();
 }
@@ -327,7 +331,8 @@ void CMyListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CMyListCtrl::ShowContextMenu(const QPoint& screenPos, bool selectionItemsEnabled)
 {
-    for (size_t i = 1; i < menuActions_.size(); ++i) menuActions_[i]->setEnabled(selectionItemsEnabled);
+    // The six items after "Добавить сечение" act on the selected row; the clipboard items on the table.
+    for (size_t i = 1; i <= 6; ++i) menuActions_[i]->setEnabled(selectionItemsEnabled);
     QAction* chosen = menuRunner_(*menu_, screenPos);
     if (!chosen || !chosen->isEnabled()) return;
     switch (chosen->data().toInt()) {
@@ -338,6 +343,8 @@ void CMyListCtrl::ShowContextMenu(const QPoint& screenPos, bool selectionItemsEn
     case listcmd::kResults: owner_.OnShowResults(); break;
     case listcmd::kScheme: owner_.OnShowScheme(); break;
     case listcmd::kPrint: owner_.OnPrintCalculation(); break;
+    case listcmd::kCopyToClipboard: owner_.OnCopyToClipboard(); break;
+    case listcmd::kPasteFromClipboard: owner_.OnPasteFromClipboard(); break;
     default: break;
     }
 }

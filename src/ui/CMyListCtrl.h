@@ -25,6 +25,9 @@ public:
     virtual void OnShowResults() = 0;
     virtual void OnShowScheme() = 0;
     virtual void OnPrintCalculation() = 0;
+    // The selected row, or every row, to the clipboard; rows from the clipboard appended.
+    virtual void OnCopyToClipboard() = 0;
+    virtual void OnPasteFromClipboard() = 0;
     // After every repaint: -1 when no row carries the selection mark.
     virtual void OnTableRepainted(int selectionMark) = 0;
 };
@@ -38,6 +41,8 @@ constexpr int kDelete = 40055;
 constexpr int kResults = 40051;
 constexpr int kScheme = 40077;
 constexpr int kPrint = 40053;
+constexpr int kCopyToClipboard = 40160;
+constexpr int kPasteFromClipboard = 40161;
 }  // namespace listcmd
 
 // The section table: one owner-drawn row per section, 19 columns, no header of its own (the
@@ -129,7 +134,7 @@ private:
     int rowHeight_ = 17;
     int contentWidth_ = 0;
     QMenu* menu_ = nullptr;
-    std::array<QAction*, 7> menuActions_{};
+    std::array<QAction*, 9> menuActions_{};
     MenuRunner menuRunner_;
     std::string shortened_;       // reused by every shortening of a cell text
 };

@@ -22,5 +22,4 @@ public:
 
 private:
     QTextEdit* report_;
-    std::function<void()> printCalculation_;
 };

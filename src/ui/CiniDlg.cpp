@@ -36,6 +36,7 @@ CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(par
 
     Label(this, QStringLiteral("N заказа"), 21, 13, 36, 9);
     orderNumber_ = Edit(this, QStringLiteral("orderNumber"), 58, 10, 53, 14);
+    orderNumber_->setMaxLength(ranges::kOrderNumberLength);
     Label(this, QStringLiteral("Масштаб чертежа"), 155, 13, 62, 11);
     drawingScale_ = List(this, QStringLiteral("drawingScale"),
                          {QStringLiteral("НЕТ"), QStringLiteral("1:10"), QStringLiteral("1:20"),
@@ -110,7 +111,7 @@ void CiniDlg::accept()
     check.Real(topAxisDistance_, v.topAxisDistance, ranges::kAxisDistance);
     check.Real(pileSide_, v.pileSide, ranges::kPileSide);
     v.concreteClass = concreteClass_->currentIndex();
-    v.orderNumber = orderNumber_->text().toStdString();
+    check.FileText(orderNumber_, v.orderNumber);
     check.Real(gammaB_, v.gammaB, ranges::kGammaB);
     check.Real(bottomTransverseMinSpacing_, v.bottomTransverseMinSpacing, ranges::kBottomTransverseMinSpacing);
     check.Real(bottomTransverseMaxSpacing_, v.bottomTransverseMaxSpacing, ranges::kBottomTransverseMaxSpacing);

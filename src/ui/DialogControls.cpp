@@ -20,21 +20,28 @@ namespace {
 
 // The closed height of a drop-down list drawn with the dialog font.
 constexpr double kListHeight = 13;
+// Pixels a text box keeps free beside its widest line.
+constexpr int kTextSpare = 2;
 
 // The templates' text boxes were measured with the Windows dialog font, which is a little narrower
-// than ours: a box whose text would wrap onto a line it has no room for is widened just enough,
-// about its centre for centred text and to the right otherwise, so that no text is cut.
+// than ours: a box whose text would wrap onto a line it has no room for, or whose longest word is
+// wider than the box, is widened just enough, about its centre for centred text, to the left for
+// text set on the right and to the right otherwise, so that no text is cut. The box keeps a few
+// pixels to spare: at 1.5 or 2 times scaling the glyphs drawn come out a little wider than the
+// metrics of the unscaled font say.
 QRect FittingBox(const QFontMetrics& fm, const QString& text, QRect box, Qt::Alignment align)
 {
     const int maxGrowth = box.width() / 5;
     auto fits = [&](int width) {
-        return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text).height() <=
-               box.height();
+        const QRect laidOut = fm.boundingRect(QRect(0, 0, width - kTextSpare, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+        return laidOut.height() <= box.height() && laidOut.width() + kTextSpare <= width;
     };
     int grow = 0;
     while (grow < maxGrowth && !fits(box.width() + grow)) ++grow;
     if (align & Qt::AlignHCenter)
         box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else if (align & Qt::AlignRight)
+        box.adjust(-grow, 0, 0, 0);
     else
         box.adjust(0, 0, grow, 0);
     return box;

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "model/Cp1251.h"
+
 void ShowWarningBox(QWidget* dialog, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);
@@ -18,6 +20,18 @@ void FieldChecker::Int(QLineEdit* field, int& out, std::optional<ranges::IntRang
 void FieldChecker::Real(QLineEdit* field, double& out, ranges::RealRange range)
 {
     if (!failed_) Take(field, out, fields::CheckReal(field->text().toStdString(), range));
+}
+
+void FieldChecker::FileText(QLineEdit* field, std::string& out)
+{
+    if (failed_) return;
+    const QString text = field->text();
+    for (const char32_t c : text.toUcs4()) {
+        if (cp1251::Encodable(c)) continue;
+        Fail(field, "Символ «" + QString::fromUcs4(&c, 1).toStdString() + "» нельзя записать в файл проекта");
+        return;
+    }
+    out = text.toStdString();
 }
 
 void FieldChecker::Fail(QLineEdit* field, const std::string& message)

@@ -24,6 +24,9 @@ public:
 
     void Int(QLineEdit* field, int& out, std::optional<ranges::IntRange> range = std::nullopt);
     void Real(QLineEdit* field, double& out, ranges::RealRange range);
+    // The whole text, which the project file must hold as it is: a character that Windows-1251
+    // lacks is refused with a message naming it.
+    void FileText(QLineEdit* field, std::string& out);
 
     bool Passed() const { return !failed_; }
 

@@ -2,6 +2,8 @@
 #include "app/MainWindowFixture.h"
 #include "app/SettingsFile.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string ReadAll(const std::string& path)
@@ -51,4 +53,12 @@ TEST_F(MainWindowTest, WithoutAWritableProgramFolderTheColourLivesInTheConfigFol
     Project other;
     CCalcDialog next(other, services);
     EXPECT_EQ(next.Table().GetColours().oddBack, (gfx::Color{1, 2, 3}));
+}
+
+TEST_F(MainWindowTest, APipeInPlaceOfTheSettingsFileDoesNotHoldUpTheStart)
+{
+    ASSERT_EQ(mkfifo((services.exeDir + "/dunmalet.ini").c_str(), 0600), 0);
+    Project other;
+    CCalcDialog next(other, services);
+    EXPECT_EQ(next.Table().GetColours().oddBack, settingsfile::kDefaultOddRowColour);
 }

@@ -77,6 +77,7 @@ public:
     std::vector<QString> modalTitles;
     std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
     std::string exeDir, configDir;
+    std::string clipboard;
     FakePrintDialog printDialog;
     std::vector<std::string> progressTexts;                        // of each progress begun
     std::vector<std::pair<std::size_t, std::size_t>> progressReports;
@@ -112,6 +113,8 @@ public:
     void ShellOpen(const std::string& path) override { shellOpened.push_back(path); }
     std::string ExecutableDir() override { return exeDir; }
     std::string ConfigDir() override { return configDir; }
+    std::string ClipboardText() override { return clipboard; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { return printDialog; }
     std::unique_ptr<Progress> BeginProgress(std::string_view text) override
     {

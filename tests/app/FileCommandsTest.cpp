@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, FailedOpenShowsItsMessageAndLeavesTheWindowAsItWas)
         EXPECT_EQ(window->Table().RowCount(), 8);
         EXPECT_EQ(project.sectionCount, 8);
         EXPECT_EQ(window->CountText(1040), "8");
-        EXPECT_EQ(window->windowTitle(), "with-errors.dml - " + kTitle);
+        EXPECT_EQ(window->windowTitle(), "with-errors.dml* - " + kTitle);
         EXPECT_EQ(project.modified, 1);
         EXPECT_EQ(EnabledCommands(), before);
     }
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheFileNamesItInTheCaptionAndClearsTheMark)
     window->OnSaveProjectAs();
     EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
     EXPECT_EQ(project.modified, 1);
-    EXPECT_EQ(window->windowTitle(), "objekt.dml - " + kTitle);
+    EXPECT_EQ(window->windowTitle(), "objekt.dml* - " + kTitle);
 }
 
 // Exit and "Новый" with a modified project: the work is only thrown away once it is safe.
@@ -161,10 +161,17 @@ const LeaveCase kLeaveCases[] = {
 
 class LeaveModifiedProject : public MainWindowTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
+    // A modified project without a file of its own, so that saving asks for a path: the example's
+    // rows pasted into a new project.
     void Script()
     {
         OpenExample();
-        window->SetModified();
+        window->Table().SetSelectionMark(-1);
+        window->OnCopyToClipboard();
+        window->OnNewProject();
+        window->OnPasteFromClipboard();
+        ASSERT_EQ(project.sectionCount, 8);
+        ASSERT_EQ(project.modified, 1);
         services.answers = {GetParam().answer};
         if (GetParam().askSave) services.savePaths.push_back(GetParam().savePath ? std::optional(Path(*GetParam().savePath)) : std::nullopt);
     }

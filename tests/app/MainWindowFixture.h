@@ -25,11 +25,15 @@ protected:
         services.exeDir = Path("bin");
         services.configDir = Path("config/dunmalet");
         std::filesystem::create_directories(services.exeDir);
+        // Recent projects and every other setting of the user go to the test's own folder.
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
+        // A copy, because saving to the project's own file writes over what was opened.
+        std::filesystem::copy_file(DUNMALET_SOURCE_DIR "/examples/with-errors.dml", Example());
         window = std::make_unique<CCalcDialog>(project, services);
     }
 
     std::string Path(const std::string& name) const { return tmp.path().toStdString() + "/" + name; }
-    static std::string Example() { return DUNMALET_SOURCE_DIR "/examples/with-errors.dml"; }
+    std::string Example() const { return Path("with-errors.dml"); }
 
     void OpenExample()
     {
@@ -67,7 +71,7 @@ protected:
         cmd::kExportDxf,    cmd::kExit,          cmd::kAddSection,        cmd::kEditSection,
         cmd::kCopySection,  cmd::kDeleteSection, cmd::kShowResults,       cmd::kShowScheme,
         cmd::kPrintCalculation, cmd::kSettings,  cmd::kBackgroundColour,  cmd::kAbout,
-        cmd::kShowHelp};
+        cmd::kShowHelp,     cmd::kShowDrawing};
     static inline const std::set<int> kAlwaysOn = {cmd::kOpenProject, cmd::kExit,  cmd::kAddSection,
                                                    cmd::kSettings, cmd::kBackgroundColour,
                                                    cmd::kAbout, cmd::kShowHelp};

@@ -94,6 +94,12 @@ TEST_F(CliConventions, OptionFormsAndStandardOutput)
     const CommandResult piped = RunCommand(kCli + "export " + done + " -o -");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.out, ReadFile(file));
+
+    // The section table and a project made from it, to files and to standard output alike.
+    ASSERT_EQ(RunCommand(kCli + "table " + done + " -o '" + dir + "/t.CSV'").status, 0);
+    EXPECT_EQ(RunCommand(kCli + "table " + done + " -o -").out, ReadFile(dir + "/t.CSV"));
+    ASSERT_EQ(RunCommand(kCli + "import '" + dir + "/t.CSV' -o '" + dir + "/back.dml'").status, 0);
+    EXPECT_EQ(RunCommand(kCli + "import '" + dir + "/t.CSV' -o -").out, ReadFile(dir + "/back.dml"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/-"));
 }
 
@@ -106,8 +112,13 @@ TEST(CliHelp, VersionAndTheUsageOfEachCommand)
     }
     const CommandResult all = RunCommand(kCli + "--help");
     EXPECT_EQ(all.status, 0);
-    for (const char* command : {"calc", "report", "export", "scheme", "print-section", "print-table"}) {
-        const std::string line = std::string("  dunmalet-cli ") + command + " FILE.dml";
+    const std::pair<const char*, const char*> commands[] = {
+        {"calc", "FILE.dml"},        {"report", "FILE.dml"},      {"export", "FILE.dml"},
+        {"drawing", "FILE.dml"},     {"scheme", "FILE.dml"},      {"print-section", "FILE.dml"},
+        {"print-table", "FILE.dml"}, {"table", "FILE.dml"},       {"import", "TABLE.csv"},
+        {"check", "FILE.dml"}};
+    for (const auto& [command, input] : commands) {
+        const std::string line = std::string("  dunmalet-cli ") + command + " " + input;
         EXPECT_NE(all.out.find(line), std::string::npos) << command;
         // Its own line only, wherever --help stands.
         const CommandResult own = RunCommand(kCli + command + " x.dml --help");

@@ -52,6 +52,7 @@ TEST_F(CliTable, TableThenImportGivesBackTheSameSections)
     // The same inputs under the same settings: the same table, results and all.
     EXPECT_EQ(Cli("calc " + Q("back.dml") + " --json").out, Cli("calc " + example + " --json").out);
     EXPECT_EQ(Cli("table " + Q("back.dml") + " -o -").out, Slurp(dir / "t.csv"));
+    EXPECT_EQ(Cli("import " + Q("t.csv") + " -o - --settings " + example).out, Slurp(dir / "back.dml"));
 }
 
 TEST_F(CliTable, ImportWithoutSettingsTakesTheDefaults)
@@ -78,8 +79,10 @@ TEST_F(CliTable, ABadTableWritesNoFileAndSaysWhy)
         int status;
         std::string message;
     } const cases[] = {
-        {"import /nonexistent.csv -o " + Q("x.dml"), 1, "Невозможно открыть файл.\n"},
-        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл.\n"},
+        {"import /nonexistent.csv -o " + Q("x.dml"), 1,
+         "Невозможно открыть файл. /nonexistent.csv: No such file or directory\n"},
+        {"import /dev/zero -o " + Q("x.dml"), 1, "Невозможно открыть файл. /dev/zero: не обычный файл\n"},
+        {"import /tmp -o " + Q("x.dml"), 1, "Невозможно открыть файл. /tmp: Is a directory\n"},
         {"import " + Q("bad.csv") + " -o " + Q("x.dml") + " --settings /nonexistent.dml", 1,
          "Невозможно открыть файл. /nonexistent.dml: No such file or directory\n"},
         {"import " + Q("bad.csv"), 2, "Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]\n"},

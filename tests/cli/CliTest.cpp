@@ -56,7 +56,7 @@ TEST(Cli, JsonThatCannotBeWrittenFails)
 TEST(Cli, CommandsThatDrawNothingDoNotLoadQt)
 {
     for (const std::string args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
-                                   "export " + kExample + " -o /nonexistent/x.dxf"}) {
+                                   "export " + kExample + " -o /nonexistent/x.dxf", "check " + kExample}) {
         const CommandResult r = RunCommand("LD_DEBUG=libs '" DUNMALET_CLI "' " + args + " 2>&1 >/dev/null");
         EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << args;
         EXPECT_EQ(r.out.find("libQt6"), std::string::npos) << args;

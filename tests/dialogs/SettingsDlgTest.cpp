@@ -176,3 +176,37 @@ TEST_F(SettingsDlg, OrderNumberTakesTheWholeText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsDlg, OrderNumberIsAtMost255Characters)
+{
+    auto dlg = Dialog();
+    SetText(*dlg, "orderNumber", std::string(300, 'N'));
+    ASSERT_TRUE(PressOk(*dlg));
+    EXPECT_EQ(dlg->Settings().orderNumber, std::string(255, 'N'));
+}
+
+// A character the project file cannot hold would be saved as "?" without a word.
+TEST_F(SettingsDlg, ACharacterOutsideWindows1251IsRefusedByName)
+{
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c : {Case{"Заказ ✓", "✓"}, Case{"№ 17 中文", "中"}, Case{"😀", "😀"}}) {
+        log.texts.clear();
+        auto dlg = Dialog();
+        SetText(*dlg, "orderNumber", c.text);
+        EXPECT_FALSE(PressOk(*dlg)) << c.text;
+        ASSERT_EQ(log.texts.size(), 1u);
+        EXPECT_EQ(log.texts[0], std::string("Символ «") + c.named + "» нельзя записать в файл проекта");
+        EXPECT_EQ(dlg->focusWidget(), Field(*dlg, "orderNumber"));
+    }
+    // Everything Windows-1251 has is taken: Cyrillic, "№", "€", quotes and dashes.
+    auto dlg = Dialog();
+    SetText(*dlg, "orderNumber", "Ёё №5 €—«»");
+    EXPECT_TRUE(PressOk(*dlg));
+}
+
+}  // namespace

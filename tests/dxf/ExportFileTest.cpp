@@ -110,6 +110,24 @@ TEST(SheetFrame, SameEntitiesAtEveryOriginWithTheOrderDesignation)
     EXPECT_EQ(TextsNamed(eb, "-АС")[0]->Get("40"), " 3.00");
 }
 
+// The designation keeps its place; only one too long for its cell becomes a text fitted to end one
+// unit before the frame.
+TEST(SheetFrame, ALongDesignationIsFittedIntoItsCell)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"24-117", false}, {"24-117 Корпус 2", false}, {"24-117 Жилой дом по ул. Садовой", true}};
+    for (const auto& [order, fitted] : cases) {
+        DxfWriter w;
+        DrawDxfSheetFrame(w, 600, 0, order);
+        const auto texts = TextsNamed(ParseEntities(w.Text()), order + "-АС");
+        ASSERT_EQ(texts.size(), 1u) << order;
+        EXPECT_EQ(texts[0]->Get("10"), "1140") << order;
+        EXPECT_EQ(texts[0]->Get("20"), "-366") << order;
+        EXPECT_EQ(texts[0]->Get("72"), fitted ? "5" : "") << order;
+        EXPECT_EQ(texts[0]->Get("11"), fitted ? "1188" : "") << order;
+    }
+}
+
 TEST(ExportFixture, IsTheExampleWithoutItsFailedSections)
 {
     Project example;

@@ -126,3 +126,34 @@ TEST(PrintSheet, CancelledDialogStartsNothing)
     EXPECT_TRUE(dialog.log->events.empty());
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// A designation wider than the rest of its cell is drawn narrower, at its place, to end inside the
+// frame; a short one is drawn as before, in the sheet font.
+TEST(PrintSheet, ALongDesignationIsCompressedToItsCell)
+{
+    FakePrintDialog dialog;
+    RecordedMessages messages;
+    gfx::PrintSheet sheet = StartedSheet(dialog, messages);
+    auto& rec = dialog.log->surface;
+    const int room = sheet.Right(5) - sheet.pen.width - sheet.Right(40);
+
+    for (const int chars : {10, room / 10, room / 10 + 1, 150}) {
+        std::string designation(static_cast<size_t>(chars), 'N');
+        rec.Clear();
+        gfx::DrawSheetFrame(sheet, "1", "2", designation);
+        const auto* text = rec.FindText(designation);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->points[0], (gfx::Point{4015, 6055})) << chars;
+        const bool tooWide = chars * 10 > room;
+        EXPECT_EQ(rec.Of(DrawCall::Op::SelectFont).size(), tooWide ? 2u : 0u) << chars;
+        if (tooWide) {
+            EXPECT_LT(text->font.stretch, 100);
+            EXPECT_LE(chars * 10 * text->font.stretch / 100, room);
+            EXPECT_GT(chars * 10 * (text->font.stretch + 1) / 100, room);   // no narrower than needed
+            EXPECT_EQ(rec.calls.back().op, DrawCall::Op::SelectFont);       // the sheet font back
+            EXPECT_EQ(rec.calls.back().font.stretch, 100);
+        } else {
+            EXPECT_EQ(text->font.stretch, 100);
+        }
+    }
+}

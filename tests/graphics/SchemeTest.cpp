@@ -258,3 +258,85 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
         rightmost = std::max(rightmost, lines[i].second.x);
     EXPECT_EQ(rightmost, z + static_cast<int>(120 * 1.25));
 }
+
+namespace {
+
+// The rightmost device x of anything drawn.
+int RightmostX(const gfx::RecordingSurface& rec)
+{
+    int right = std::numeric_limits<int>::min();
+    for (const auto& c : rec.calls) {
+        if (c.op == DrawCall::Op::SelectPen || c.op == DrawCall::Op::SelectBrush || c.op == DrawCall::Op::SelectFont)
+            continue;
+        for (const auto& p : c.points) right = std::max(right, p.x);
+        if (c.op == DrawCall::Op::Rectangle || c.op == DrawCall::Op::Ellipse || c.op == DrawCall::Op::FillRect)
+            right = std::max(right, c.rect.right);
+    }
+    return right;
+}
+
+std::vector<std::pair<DrawCall::Op, std::vector<gfx::Point>>> Geometry(const gfx::RecordingSurface& rec)
+{
+    std::vector<std::pair<DrawCall::Op, std::vector<gfx::Point>>> out;
+    for (const auto& c : rec.calls) {
+        auto points = c.points;
+        points.push_back({c.rect.left, c.rect.top});
+        points.push_back({c.rect.right, c.rect.bottom});
+        out.emplace_back(c.op, points);
+    }
+    return out;
+}
+
+gfx::PrintSheet A4At600Dpi()
+{
+    gfx::PrintSheet sheet;
+    sheet.mm = 4960 / 210.0;
+    sheet.sheetWidth = 4960;
+    sheet.frameTop = 118;
+    sheet.vertRes = 6700;
+    sheet.pen = gfx::Pen{gfx::kBlack, 11};
+    return sheet;
+}
+
+}  // namespace
+
+// A span too long for the view at the height's scale is drawn at the scale that fits its width,
+// with the same margin on the right as on the left.
+TEST_F(Scheme, ALongSpanIsScaledDownToTheViewsWidth)
+{
+    section.pileSpacing = 400;   // 20 + 1.25 × 460 = 595 would pass the 507-unit view
+    const gfx::SchemeLayout L = gfx::ScreenSchemeLayout(client, section);
+    EXPECT_DOUBLE_EQ(L.s, 1.25);
+    EXPECT_DOUBLE_EQ(gfx::FittedScale(L, 460), 467.0 / 460);
+    Draw();
+    const auto elevation = rec.Of(DrawCall::Op::Rectangle)[1]->rect;   // after the clearing one
+    EXPECT_EQ(elevation.left, 20);
+    EXPECT_EQ(elevation.right, 487);
+    EXPECT_LE(RightmostX(rec), client.right);
+
+    gfx::PrintSheet sheet = A4At600Dpi();
+    rec.Clear();
+    gfx::DrawScheme(rec, gfx::SheetSchemeLayout(sheet), section, project);
+    EXPECT_NEAR(rec.Of(DrawCall::Op::Rectangle)[0]->rect.right, sheet.Right(10), 1);
+    EXPECT_LT(RightmostX(rec), sheet.Right(5));   // inside the frame
+}
+
+// A span that fits is drawn exactly as at the height's scale alone.
+TEST_F(Scheme, ASpanThatFitsKeepsTheHeightsScale)
+{
+    // 300 is the longest of them: 20 + 1.25 × 360 = 470 still fits.
+    for (const double spacing : {90.0, 240.0, 300.0}) {
+        section.pileSpacing = spacing;
+        gfx::SchemeLayout fitted = gfx::ScreenSchemeLayout(client, section);
+        gfx::SchemeLayout heightOnly = fitted;
+        heightOnly.right.reset();
+        rec.Clear();
+        gfx::DrawScheme(rec, fitted, section, project);
+        const auto a = Geometry(rec);
+        rec.Clear();
+        gfx::DrawScheme(rec, heightOnly, section, project);
+        EXPECT_EQ(a, Geometry(rec)) << spacing;
+    }
+    gfx::PrintSheet sheet = A4At600Dpi();
+    EXPECT_DOUBLE_EQ(gfx::FittedScale(gfx::SheetSchemeLayout(sheet), 2 * 30 + 240), 10);
+}

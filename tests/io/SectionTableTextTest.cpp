@@ -129,6 +129,7 @@ TEST_F(SectionTableText, ReadsWhatSpreadsheetsAndPeopleWrite)
     const Case cases[] = {
         {"tab, no caption row", Row()},
         {"tab, caption row, CR LF", "№\tРасчетная cхема\r\n" + Row() + "\r\n"},
+        {"a caption row of one cell", "№\n" + Row()},
         {"semicolons with a byte-order mark", "\xEF\xBB\xBF" + semicolons + "\r\n"},
         {"commas with a quoted decimal comma, choices as 0/1", commas},
         {"a decimal point, blanks around cells", Row(5, " 180.5 ")},

@@ -29,6 +29,8 @@ public:
     void OnShowResults() override { Record("results"); }
     void OnShowScheme() override { Record("scheme"); }
     void OnPrintCalculation() override { Record("print"); }
+    void OnCopyToClipboard() override { Record("copy to clipboard"); }
+    void OnPasteFromClipboard() override { Record("paste"); }
     void OnTableRepainted(int mark) override { lastRepaintMark = mark; }
 
 private:
@@ -201,7 +203,7 @@ TEST_F(TableTest, ARightClickBelowTheLastRowOffersOnlyAdd)
     table->SetRowSelectedFocused(2);
     Click(Qt::RightButton, Y(8) + 5);
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false, true, true}));
     EXPECT_EQ(table->SelectionMark(), -1);
     EXPECT_TRUE(owner.calls.empty());
     // The selection was dropped, so the focus goes to the main window, as with a left click there.
@@ -212,9 +214,19 @@ TEST_F(TableTest, ARightClickOnARowSelectsItAndRunsTheChosenCommand)
 {
     choose = 3;   // "Удалить сечение"
     Click(Qt::RightButton, Y(4) + 5);
-    EXPECT_EQ(seen.enabled, std::vector<bool>(7, true));
+    EXPECT_EQ(seen.enabled, std::vector<bool>(9, true));
     EXPECT_EQ(owner.calls, (std::vector<std::pair<std::string, int>>{{"delete", 4}}));
     EXPECT_EQ(seen.pos, table->viewport()->mapToGlobal(QPoint(200, Y(4) + 5)));
+}
+
+// Copying works on the selected row or on every row, pasting anywhere: both stay enabled.
+TEST_F(TableTest, TheClipboardItemsRunWithAndWithoutASelection)
+{
+    choose = 7;   // "Копировать в буфер"
+    Click(Qt::RightButton, Y(2) + 5);
+    choose = 8;   // "Вставить из буфера"
+    Click(Qt::RightButton, Y(8) + 5);
+    EXPECT_EQ(owner.calls, (std::vector<std::pair<std::string, int>>{{"copy to clipboard", 2}, {"paste", -1}}));
 }
 
 TEST_F(TableTest, TheContextKeyShowsTheMenuBelowTheSelectedRow)
@@ -227,11 +239,11 @@ TEST_F(TableTest, TheContextKeyShowsTheMenuBelowTheSelectedRow)
     QApplication::sendEvent(table, &key);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.pos, table->mapToGlobal(QPoint(0, 3 * table->RowHeight())));
-    EXPECT_EQ(seen.enabled, std::vector<bool>(7, true));
+    EXPECT_EQ(seen.enabled, std::vector<bool>(9, true));
 
     table->SetSelectionMark(-1);
     QApplication::sendEvent(table, &key);
-    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false, false, false, false, true, true}));
 }
 
 TEST_F(TableTest, ArrowKeysMoveTheSelection)

@@ -1,0 +1,72 @@
+// The drawing of 1,000 sections as PDF against its DXF export, side by side, both to a file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "LargeProject.h"
+#include "dxf/DrawingRecorder.h"
+#include "dxf/ExportDrawing.h"
+#include "platform/OffscreenApplication.h"
+#include "platform/QtDrawingPdf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PathOf(const char* name)
+{
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / "dunmalet-bench-drawing";
+        fs::create_directories(d);
+        return d;
+    }();
+    return (dir / name).string();
+}
+
+void EnsureApp()
+{
+    static char name[] = "bench_drawing_pdf";
+    static char* argv[] = {name, nullptr};
+    static OffscreenApplication app(1, argv);
+}
+
+void BM_DxfExport(benchmark::State& state)
+{
+    Project& p = SharedThousandSections();
+    for (auto _ : state)
+        if (ExportDrawing(p, PathOf("drawing.dxf")) != kExportDone) state.SkipWithError("export failed");
+    state.counters["MB"] = static_cast<double>(fs::file_size(PathOf("drawing.dxf"))) / 1e6;
+}
+BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
+
+// The layout into the drawing model and every sheet painted into the document.
+void BM_DrawingPdf(benchmark::State& state)
+{
+    EnsureApp();
+    Project& p = SharedThousandSections();
+    size_t sheets = 0;
+    for (auto _ : state) {
+        gfx::Drawing drawing;
+        BuildDrawingModel(p, drawing);
+        sheets = drawing.sheets.size();
+        if (!SaveDrawingPdf(drawing, AllSheets(drawing), PathOf("drawing.pdf"))) state.SkipWithError("PDF failed");
+    }
+    state.counters["sheets"] = static_cast<double>(sheets);
+    state.counters["MB"] = static_cast<double>(fs::file_size(PathOf("drawing.pdf"))) / 1e6;
+}
+BENCHMARK(BM_DrawingPdf)->Unit(benchmark::kMillisecond);
+
+// The model alone, the part of the PDF's time that the layout takes.
+void BM_DrawingModel(benchmark::State& state)
+{
+    Project& p = SharedThousandSections();
+    for (auto _ : state) {
+        gfx::Drawing drawing;
+        BuildDrawingModel(p, drawing);
+        benchmark::DoNotOptimize(drawing.lines.data());
+    }
+}
+BENCHMARK(BM_DrawingModel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Saving to the project's own file, the recent projects of the "Файл" menu and a dropped file.
+#include "app/CCalcDialog.h"
+#include "app/OutOfMemory.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "app/Commands.h"
+#include "model/Project.h"
+
+namespace {
+
+// The first project file among dropped things, or nothing.
+std::optional<std::string> DroppedProject(const QMimeData* data)
+{
+    if (!data || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).suffix().compare(QStringLiteral("dml"), Qt::CaseInsensitive) == 0)
+            return path.toStdString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CCalcDialog::OnSaveProject()
+{
+    if (filePath_.empty()) {
+        OnSaveProjectAs();
+        return;
+    }
+    if (project_.Sections().empty()) {
+        ShowInfo("Нет исходных данных");
+        return;
+    }
+    WriteOwnFile();
+}
+
+bool CCalcDialog::WriteOwnFile()
+{
+    if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
+        ShowInfo("Не удалось создать файл :(");
+        return false;
+    }
+    SavedTo(filePath_);
+    return true;
+}
+
+void CCalcDialog::SavedTo(const std::string& path)
+{
+    filePath_ = path;
+    history_.MarkSaved();
+    SetModifiedMark(false);
+    recent_.Add(path);
+    BuildRecentItems();
+}
+
+// ---- recent projects ----
+
+void CCalcDialog::BuildRecentItems()
+{
+    for (QAction* a : recentActions_) delete a;
+    recentActions_.clear();
+    delete recentSeparator_;
+    recentSeparator_ = nullptr;
+
+    const std::vector<std::string> paths = recent_.Paths();
+    if (paths.empty()) return;
+    QAction* exit = actions_.at(cmd::kExit);
+    recentSeparator_ = fileMenu_->insertSeparator(exit);
+    fileMenu_->setToolTipsVisible(true);
+    for (size_t k = 0; k < paths.size(); ++k) {
+        const QString full = QString::fromStdString(paths[k]);
+        auto* action = new QAction(QString::number(k + 1) + " " + QFileInfo(full).fileName(), fileMenu_);
+        action->setStatusTip(full);
+        action->setToolTip(full);
+        const int index = static_cast<int>(k);
+        connect(action, &QAction::triggered, this,
+                [this, index] { RunCatchingOutOfMemory(services_, [&] { OnOpenRecent(index); }); });
+        fileMenu_->insertAction(exit, action);
+        recentActions_.push_back(action);
+    }
+}
+
+QAction* CCalcDialog::RecentAction(int k) const
+{
+    return k >= 0 && k < static_cast<int>(recentActions_.size()) ? recentActions_[static_cast<size_t>(k)] : nullptr;
+}
+
+void CCalcDialog::OnOpenRecent(int k)
+{
+    const std::vector<std::string> paths = recent_.Paths();
+    if (k < 0 || k >= static_cast<int>(paths.size())) return;
+    const std::string path = paths[static_cast<size_t>(k)];
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // A file that is gone leaves the list; the project stays as it is.
+        recent_.Remove(path);
+        BuildRecentItems();
+        ShowInfo("Невозможно открыть файл.");
+        return;
+    }
+    OpenDropped(path);
+}
+
+// ---- drag and drop ----
+
+void CCalcDialog::OpenDropped(const std::string& path)
+{
+    if (!ReadyToOpen()) return;
+    OpenFromPath(path);
+}
+
+void CCalcDialog::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedProject(event->mimeData())) event->acceptProposedAction();
+}
+
+void CCalcDialog::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> path = DroppedProject(event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    OpenDropped(*path);
+}

@@ -1,0 +1,77 @@
+// The section table to and from spreadsheets: the clipboard and CSV files.
+#include "app/CCalcDialog.h"
+
+#include "io/AtomicFile.h"
+#include "io/SectionTableText.h"
+#include "io/TextFileRead.h"
+#include "model/Project.h"
+
+namespace {
+
+const UiServices::FileType kCsvFiles{"Файлы *.csv", "*.csv", "csv"};
+// Far beyond any table an engineer keeps; a larger file is no section table.
+constexpr std::size_t kMaxTableBytes = 256u << 20;
+
+}  // namespace
+
+void CCalcDialog::OnCopyToClipboard()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo("Нет исходных данных");
+        return;
+    }
+    std::vector<const Section*> rows;
+    if (const Section* selected = table_->SelectionMark() < 0 ? nullptr : project_.SectionAt(table_->SelectionMark()))
+        rows.push_back(selected);
+    else
+        for (const auto& s : project_.Sections()) rows.push_back(s.get());
+    services_.SetClipboardText(tabletext::Format(rows, tabletext::kClipboard));
+}
+
+void CCalcDialog::OnPasteFromClipboard() { AppendTableText(services_.ClipboardText()); }
+
+void CCalcDialog::OnExportTableCsv()
+{
+    if (project_.Sections().empty()) {
+        ShowInfo("Нет исходных данных");
+        return;
+    }
+    const std::optional<std::string> path = services_.AskSavePath(kCsvFiles);
+    if (!path) return;
+    if (!WriteFileAtomically(*path, tabletext::FormatProject(project_, tabletext::kCsv)))
+        ShowInfo("Не удалось создать файл :(");
+}
+
+void CCalcDialog::OnImportTableCsv()
+{
+    const std::optional<std::string> path = services_.AskOpenPath(kCsvFiles);
+    if (!path) return;
+    const std::optional<std::string> text = ReadRegularFile(*path, kMaxTableBytes);
+    if (!text) {
+        ShowInfo("Невозможно открыть файл.");
+        return;
+    }
+    AppendTableText(*text);
+}
+
+void CCalcDialog::AppendTableText(std::string_view text)
+{
+    const tabletext::Parsed parsed = tabletext::Parse(text);
+    if (!parsed.error.empty()) {
+        ShowInfo(parsed.error);
+        return;
+    }
+    const int selectionBefore = table_->SelectionMark();
+    const int first = static_cast<int>(project_.Sections().size());
+    tabletext::AppendCalculated(project_, parsed.sections);
+    const int count = static_cast<int>(parsed.sections.size());
+    for (int row = first; row < first + count; ++row) table_->AppendRow();
+    FocusTable();
+    const int last = table_->RowCount() - 1;
+    table_->SetSelectionMark(last);
+    table_->SetRowSelectedFocused(last);
+    RefreshCounts();
+    SetCommandState(CommandState::HasSections);
+    history_.RecordAppend(first, count, selectionBefore, last);
+    CommandDone();
+}

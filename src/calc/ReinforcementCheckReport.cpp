@@ -1,0 +1,61 @@
+#include "calc/ReinforcementCheckReport.h"
+
+#include "calc/ReinforcementCheck.h"
+#include "model/NumberFormat.h"
+#include "model/Project.h"
+
+namespace {
+
+std::string Finding(const char* face, const BarRatio& r)
+{
+    return std::string(face) + " арматура " + fmt::Int(r.count) + "Ø" + fmt::Int(r.diameter) + " A-III, " +
+           fmt::Fixed(r.provided, 2) + " см² (" + fmt::Fixed(r.ratio, 2) + " %) < " + fmt::Fixed(r.required, 2) +
+           " см² (0.1 % b·h0)";
+}
+
+}  // namespace
+
+std::string ReinforcementCheckEntry::Line() const
+{
+    std::string line = section + ": ";
+    for (size_t i = 0; i < findings.size(); ++i) line += (i ? "; " : "") + findings[i];
+    return line;
+}
+
+std::string ReinforcementCheckReport::Body() const
+{
+    std::string b;
+    for (const std::string& line : norm) b += line + "\n";
+    b += "\n";
+    for (const ReinforcementCheckEntry& e : entries) b += e.Line() + "\n";
+    if (!conclusion.empty()) b += (entries.empty() ? "" : "\n") + conclusion + "\n";
+    return b;
+}
+
+ReinforcementCheckReport BuildReinforcementCheckReport(const Project& project)
+{
+    ReinforcementCheckReport r;
+    r.heading = "Проверка армирования";
+    r.norm = {"Минимальный процент продольной арматуры изгибаемых элементов 0.1 % b·h0",
+              "(СП 52-101-2003 п. 8.3.4, СП 63.13330.2018 п. 10.3.6)"};
+    int row = 0;
+    for (const auto& section : project.Sections()) {
+        ++row;
+        const ReinforcementCheck c = CheckReinforcement(project, *section);
+        if (c.Ok()) continue;
+        ReinforcementCheckEntry e;
+        e.row = row;
+        e.section = "Сечение " + fmt::Unsigned(section->number);
+        if (!c.calculated) {
+            e.findings.push_back("не рассчитано");
+        } else {
+            if (!c.bottom.ok) e.findings.push_back(Finding("нижняя", c.bottom));
+            if (c.top && !c.top->ok) e.findings.push_back(Finding("верхняя", *c.top));
+        }
+        r.entries.push_back(std::move(e));
+    }
+    const size_t sections = project.Sections().size();
+    if (sections > 0 && r.entries.empty()) r.conclusion = "Все сечения удовлетворяют требованию";
+    else if (r.entries.size() < sections) r.conclusion = "Остальные сечения удовлетворяют требованию";
+    return r;
+}

@@ -1,0 +1,113 @@
+// The recent projects of the "Файл" menu and a project file dropped on the window.
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/MainWindowFixture.h"
+
+namespace {
+
+using Answer = UiServices::Answer;
+
+class RecentAndDrop : public MainWindowTest {
+protected:
+    std::vector<std::string> RecentTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int k = 0; window->RecentAction(k); ++k) texts.push_back(window->RecentAction(k)->text().toStdString());
+        return texts;
+    }
+    // A copy of the example under another name.
+    std::string CopyOfExample(const std::string& name) const
+    {
+        std::filesystem::copy_file(Example(), Path(name));
+        return Path(name);
+    }
+    void Drop(const std::vector<std::string>& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+        data.setUrls(urls);
+        // As the desktop delivers a drop: the drag enters, then it is dropped where it was let in.
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted()) return;
+        QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+    }
+};
+
+TEST_F(RecentAndDrop, OpenedAndSavedProjectsComeFirstAboveExitAndOutliveTheWindow)
+{
+    EXPECT_TRUE(RecentTexts().empty());
+    OpenExample();
+    services.savePaths = {Path("objekt.dml")};
+    window->OnSaveProjectAs();
+    EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"1 objekt.dml", "2 with-errors.dml"}));
+    EXPECT_EQ(window->RecentAction(0)->statusTip().toStdString(), Path("objekt.dml"));
+
+    // At the bottom of "Файл", right above "Выход".
+    auto* file = qobject_cast<QMenu*>(window->MenuAction(cmd::kExit)->parent());
+    const QList<QAction*> items = file->actions();
+    EXPECT_EQ(items.at(items.size() - 2), window->RecentAction(1));
+    EXPECT_EQ(items.at(items.size() - 3), window->RecentAction(0));
+    EXPECT_EQ(items.last(), window->MenuAction(cmd::kExit));
+
+    // Kept in the configuration folder for the next run.
+    EXPECT_TRUE(FileExists(services.configDir + "/recent.conf"));
+    window = std::make_unique<CCalcDialog>(project, services);
+    EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"1 objekt.dml", "2 with-errors.dml"}));
+
+    // Eight at most, the most recent first, each once.
+    for (int k = 1; k <= 9; ++k) window->OpenAtStartup(CopyOfExample("p" + std::to_string(k) + ".dml"));
+    window->OpenAtStartup(Path("p5.dml"));
+    EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"1 p5.dml", "2 p9.dml", "3 p8.dml", "4 p7.dml", "5 p6.dml",
+                                                       "6 p4.dml", "7 p3.dml", "8 p2.dml"}));
+}
+
+TEST_F(RecentAndDrop, ARecentItemOpensAfterTheQuestionAndAMissingFileLeavesTheList)
+{
+    window->OpenAtStartup(CopyOfExample("a.dml"));
+    OpenExample();
+    window->SetModified();
+    services.answers = {Answer::Cancel};
+    window->RecentAction(1)->trigger();
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Сохранить данные?"});
+    EXPECT_EQ(window->windowTitle().toStdString(), "with-errors.dml* - Дунмалет 1.3");
+
+    services.answers = {Answer::No};
+    window->RecentAction(1)->trigger();
+    EXPECT_EQ(window->windowTitle().toStdString(), "a.dml - Дунмалет 1.3");
+    EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"1 a.dml", "2 with-errors.dml"}));
+
+    services.messages.clear();
+    std::filesystem::remove(Example());
+    window->RecentAction(1)->trigger();
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Невозможно открыть файл."});
+    EXPECT_EQ(RecentTexts(), std::vector<std::string>{"1 a.dml"});
+    EXPECT_EQ(window->windowTitle().toStdString(), "a.dml - Дунмалет 1.3");
+    EXPECT_EQ(project.sectionCount, 8);
+}
+
+TEST_F(RecentAndDrop, ADroppedProjectOpensAsOpenWouldAndAnythingElseIsIgnored)
+{
+    std::ofstream(Path("notes.txt")) << "not a project";
+    Drop({Path("notes.txt")});
+    EXPECT_EQ(project.sectionCount, 0);
+    EXPECT_TRUE(services.messages.empty());
+
+    Drop({Path("notes.txt"), Example()});
+    EXPECT_EQ(project.sectionCount, 8);
+    EXPECT_EQ(window->windowTitle().toStdString(), "with-errors.dml - Дунмалет 1.3");
+
+    window->SetModified();
+    services.answers = {Answer::Cancel};
+    Drop({CopyOfExample("b.dml")});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Сохранить данные?"});
+    EXPECT_EQ(window->windowTitle().toStdString(), "with-errors.dml* - Дунмалет 1.3");
+}
+
+}  // namespace

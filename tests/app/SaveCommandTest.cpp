@@ -1,0 +1,130 @@
+// "Сохранить" to the project's own file, and the caption's mark of a modified project.
+#include <QAction>
+#include <QMenu>
+
+#include "app/MainWindowFixture.h"
+
+namespace {
+
+using Answer = UiServices::Answer;
+
+const QString kTitle = QString::fromUtf8(CCalcDialog::kTitle);
+
+class SaveCommand : public MainWindowTest {
+protected:
+    // Deletes the selected row after its question.
+    void DeleteSelected()
+    {
+        services.answers.push_back(Answer::Ok);
+        window->OnDeleteSection();
+    }
+    std::uintmax_t Size(const std::string& path) const { return std::filesystem::file_size(path); }
+    // Whatever the user's rights: a folder where the file was cannot be replaced by a file.
+    void MakeOwnFileUnwritable()
+    {
+        std::filesystem::remove(Example());
+        std::filesystem::create_directory(Example());
+    }
+};
+
+TEST_F(SaveCommand, StandsAboveSaveAsWithItsKeyAndIsGrayedWithoutSections)
+{
+    auto* file = qobject_cast<QMenu*>(window->MenuAction(cmd::kSaveProject)->parent());
+    ASSERT_NE(file, nullptr);
+    const QList<QAction*> items = file->actions();
+    ASSERT_FALSE(items.isEmpty());
+    const qsizetype save = items.indexOf(window->MenuAction(cmd::kSaveProject));
+    ASSERT_GE(save, 0);
+    EXPECT_EQ(items.at(save + 1), window->MenuAction(cmd::kSaveProjectAs));
+    EXPECT_EQ(items.at(save)->text(), "Сохранить                F2");
+    EXPECT_FALSE(window->IsCommandEnabled(cmd::kSaveProject));
+    OpenExample();
+    EXPECT_TRUE(window->IsCommandEnabled(cmd::kSaveProject));
+}
+
+TEST_F(SaveCommand, F2WritesTheOwnFileWithoutADialogAndClearsTheMark)
+{
+    OpenExample();
+    EXPECT_EQ(window->windowTitle(), "with-errors.dml - " + kTitle);
+    DeleteSelected();
+    EXPECT_EQ(window->windowTitle(), "with-errors.dml* - " + kTitle);
+    EXPECT_EQ(project.modified, 1);
+
+    Press(Qt::Key_F2);
+    EXPECT_TRUE(services.saveTypes.empty());
+    EXPECT_EQ(Size(Example()), 890u - 92u);
+    EXPECT_EQ(project.modified, 0);
+    EXPECT_EQ(window->windowTitle(), "with-errors.dml - " + kTitle);
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Удалить сечение?"});
+}
+
+TEST_F(SaveCommand, WithoutAFileItAsksForOneAsSaveAsDoes)
+{
+    OpenExample();
+    window->Table().SetSelectionMark(-1);
+    window->OnCopyToClipboard();
+    window->OnNewProject();
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    window->OnPasteFromClipboard();
+    EXPECT_EQ(window->windowTitle(), kTitle + "*");
+
+    services.savePaths = {std::nullopt};
+    Press(Qt::Key_F2);
+    EXPECT_EQ(services.saveTypes.size(), 1u);
+    EXPECT_EQ(window->windowTitle(), kTitle + "*");
+
+    services.savePaths = {Path("новый.dml")};
+    Press(Qt::Key_F2);
+    EXPECT_EQ(window->windowTitle(), "новый.dml - " + kTitle);
+    // From now on the project has its file.
+    DeleteSelected();
+    Press(Qt::Key_F2);
+    EXPECT_EQ(services.saveTypes.size(), 2u);
+    EXPECT_EQ(Size(Path("новый.dml")), 890u - 92u);
+}
+
+TEST_F(SaveCommand, AFailedWriteKeepsTheFileAndTheMark)
+{
+    OpenExample();
+    DeleteSelected();
+    MakeOwnFileUnwritable();
+    Press(Qt::Key_F2);
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Удалить сечение?", "Не удалось создать файл :("}));
+    EXPECT_TRUE(std::filesystem::is_directory(Example()));
+    EXPECT_EQ(project.modified, 1);
+    EXPECT_EQ(window->windowTitle(), "with-errors.dml* - " + kTitle);
+}
+
+// Exit answered "Да" saves as "Сохранить" does; a failed write keeps the program running.
+TEST_F(SaveCommand, ExitAnsweredYesWritesTheOwnFile)
+{
+    OpenExample();
+    DeleteSelected();
+    MakeOwnFileUnwritable();
+    services.answers = {Answer::Yes};
+    window->OnExit();
+    EXPECT_FALSE(window->HasEnded());
+    EXPECT_EQ(services.Texts().back(), "Не удалось создать файл :(");
+
+    std::filesystem::remove(Example());
+    services.answers = {Answer::Yes};
+    window->OnExit();
+    EXPECT_TRUE(window->HasEnded());
+    EXPECT_TRUE(services.saveTypes.empty());
+    EXPECT_EQ(Size(Example()), 890u - 92u);
+}
+
+TEST_F(SaveCommand, NewDropsTheFileSoSaveNoLongerWritesIt)
+{
+    OpenExample();
+    window->OnNewProject();
+    window->OnPasteFromClipboard();   // nothing on the clipboard: refused
+    services.clipboard = "1\t1\t60\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
+    window->OnPasteFromClipboard();
+    services.savePaths = {std::nullopt};
+    Press(Qt::Key_F2);
+    EXPECT_EQ(services.saveTypes.size(), 1u);
+    EXPECT_EQ(Size(Example()), 890u);
+}
+
+}  // namespace
