@@ -1,6 +1,7 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
+#include "calc/SchemeFor.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "graphics/PrintReinforcementCheck.h"
@@ -14,13 +15,14 @@
 void CCalcDialog::PrintTable()
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink);
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
+    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink, progress.get());
 }
 
 void CCalcDialog::PrintCalculation(Section& section)
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionCalculation(project_, section, services_.PrintDialog(), sink);
+    gfx::PrintSectionCalculation(project_, section, SchemeFor(project_, section), services_.PrintDialog(), sink);
 }
 
 void CCalcDialog::ShowScheme(int position)
@@ -35,7 +37,11 @@ void CCalcDialog::PrintReinforcementCheck(const ReinforcementCheckReport& report
     gfx::PrintReinforcementCheck(project_, report, services_.PrintDialog(), sink);
 }
 
-bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }
+int CCalcDialog::ExportTo(const std::string& path)
+{
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
+    return ExportDrawing(project_, path, progress.get());
+}
 
 void CCalcDialog::ShowDrawing()
 {

@@ -10,7 +10,7 @@
 #include <bit>
 #include <cstring>
 
-#include "calc/SectionCalculator.h"
+#include "calc/CalculateSections.h"
 #include "io/AtomicFile.h"
 #include "model/Cp1251.h"
 #include "model/InputRanges.h"
@@ -67,7 +67,7 @@ std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t s
     Reader head(data + 10);
     const int count = head.Int();
     const int textLength = head.Int();
-    if (count < 0 || textLength < 0 || textLength > ranges::kOrderNumberLength) return std::nullopt;
+    if (count < 0 || textLength < 0 || textLength > inputranges::kOrderNumberLength) return std::nullopt;
     return kHeaderFixed + static_cast<std::uint64_t>(textLength) +
            static_cast<std::uint64_t>(count) * kSectionRecordSize;
 }
@@ -156,7 +156,7 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
     s.minBarIndex = r.Int();
     s.beddingMaterial = r.Int();
     s.drawingScale = r.Int();
-    if (!ranges::SettingsValid(s)) return std::nullopt;
+    if (!inputranges::SettingsValid(s)) return std::nullopt;
 
     content.sections.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
@@ -180,7 +180,7 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
         c->openingDistance = rec.Real();
         c->staggeredPiles = rec.Int();
         c->pileRows = rec.Int();
-        if (!ranges::StoredSectionValid(*c)) return std::nullopt;
+        if (!inputranges::StoredSectionValid(*c)) return std::nullopt;
         content.sections.push_back(std::move(c));
     }
     return content;
@@ -235,7 +235,7 @@ private:
 
 }  // namespace
 
-OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
+OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress)
 {
     // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only a regular
     // file is read.
@@ -253,18 +253,27 @@ OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
     const std::optional<std::uint64_t> size = DeclaredFileSize(bytes.data(), bytes.size());
     if (!size) return OpenOutcome::WrongFormat;
     if (!ReadUpTo(file.Get(), bytes, *size)) return OpenOutcome::CannotOpen;
-    if (!LoadProjectFromBytes(project, bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
-    project.fileName = FileNamePart(path);
-    return OpenOutcome::Read;
+    const OpenOutcome outcome = LoadProjectFromBytes(project, bytes.data(), bytes.size(), progress);
+    if (outcome == OpenOutcome::Read) project.fileName = FileNamePart(path);
+    return outcome;
 }
 
 bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size)
 {
+    return LoadProjectFromBytes(project, data, size, nullptr) == OpenOutcome::Read;
+}
+
+OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size, Progress* progress)
+{
     auto content = ParseProject(data, size);
-    if (!content) return false;
+    if (!content) return OpenOutcome::WrongFormat;
+    const CalculationState before = CalculationState::Of(project);
     project.settings = std::move(content->settings);
     project.ComputeMaterialValues();
-    for (auto& s : content->sections) SectionCalculator::Calculate(project, *s);
+    if (!CalculateSections(project, content->sections, progress)) {
+        before.RestoreInto(project);
+        return OpenOutcome::Cancelled;
+    }
     project.ReplaceSections(std::move(content->sections));
-    return true;
+    return OpenOutcome::Read;
 }
