@@ -15,5 +15,5 @@ elif [ "$(git -C "$src" rev-parse HEAD)" != "$(git rev-parse "$commit^{commit}")
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$src" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDUNMALET_BUILD_TESTS=OFF -DDUNMALET_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build" -j"$jobs" --target dunmalet dunmalet-cli
+  -DDUNMALET_BUILD_TESTS=OFF -DDUNMALET_BUILD_BENCH=ON >/dev/null
+cmake --build "$root/build" -j"$jobs" --target dunmalet dunmalet-cli bench_table_print bench_dxf_export

@@ -45,6 +45,7 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { std::abort(); }
     int RunModal(QDialog&) override { return QDialog::Rejected; }
+    std::unique_ptr<Progress> BeginProgress(std::string_view) override { return nullptr; }
     QTemporaryDir dir;
     std::string clipboard;
 };

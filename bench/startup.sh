@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up to the first shown window: the program with the example project against an empty Qt
-# Widgets dialog built the same way (tools/empty_window.cpp). Each program is started N times on a
+# Widgets dialog built the same way (tools/empty_window.cpp), started in turn N times each on a
 # virtual X server; the time runs from the start of the process until its window is mapped.
 # Needs xvfb and xdotool. Usage: bench/startup.sh [N]   (after scripts/build)
 set -euo pipefail
@@ -10,25 +10,43 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
 fi
 
-measure() {  # prints the median in milliseconds of starting "$@" until its window shows
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end pid
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    # xdotool's own --sync waits in half-second steps: poll instead.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
-    end=$(date +%s%N)
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    times+=($(( (end - start) / 1000 )))
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+once() {  # prints the microseconds from starting "$@" until its window shows
+  local start end pid
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>"$errors" &
+  pid=$!
+  # xdotool's own --sync waits in half-second steps: poll instead.
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      local status=0
+      wait "$pid" || status=$?
+      echo "$* ended (status $status) before its window showed:" >&2
+      cat "$errors" >&2
+      exit 1
+    fi
+    sleep 0.002
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f\n", m/1000}'
+  end=$(date +%s%N)
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo $(( (end - start) / 1000 ))
 }
 
-empty=$(measure build/tools/empty-window)
-program=$(measure build/src/dunmalet examples/example.dml)
-echo "empty Qt window:          ${empty} ms (median of ${runs})"
-echo "dunmalet example.dml:     ${program} ms (median of ${runs})"
-awk -v a="$program" -v b="$empty" 'BEGIN {printf "ratio:                    %.2f\n", a / b}'
+# Pair by pair, the order alternating, so that a drift of the machine moves both alike.
+empty=() program=() ratios=()
+for i in $(seq "$runs"); do
+  if (( i % 2 )); then
+    e=$(once build/tools/empty-window); p=$(once build/src/dunmalet examples/with-errors.dml)
+  else
+    p=$(once build/src/dunmalet examples/with-errors.dml); e=$(once build/tools/empty-window)
+  fi
+  empty+=("$e") program+=("$p")
+  ratios+=("$(awk -v a="$p" -v b="$e" 'BEGIN {printf "%.4f", a / b}')")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print m}'; }
+spread() { printf '%s\n' "$@" | sort -g | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.2f-%.2f", lo, hi}'; }
+echo "empty Qt window:          $(median "${empty[@]}" | awk '{printf "%.1f", $1/1000}') ms (median of ${runs})"
+echo "dunmalet with-errors.dml: $(median "${program[@]}" | awk '{printf "%.1f", $1/1000}') ms (median of ${runs})"
+echo "ratio, pair by pair:      $(median "${ratios[@]}" | awk '{printf "%.2f", $1}') ($(spread "${ratios[@]}"))"

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
@@ -19,8 +20,6 @@ int CApp::Run(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
-    // The program's icon (its resource lives in the executable) for every window.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg")));
 
     // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
     QTranslator qtRussian;
@@ -42,6 +41,9 @@ int CApp::Run(int argc, char** argv)
         window.show();
         RunCatchingOutOfMemory(services, [&] { window.OpenAtStartup(args.at(1).toStdString()); });
     }
+    // The program's icon (its resource lives in the executable) for every window. Drawing it from
+    // its SVG loads the SVG modules, so it comes once the window is on the screen.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg"))); });
     window.exec();
     return 0;
 }

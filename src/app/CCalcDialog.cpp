@@ -16,6 +16,7 @@
 #include "app/OutOfMemory.h"
 #include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
+#include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/UiServices.h"
@@ -465,7 +466,13 @@ void CCalcDialog::OpenFromPath(const std::string& path)
     ProjectSnapshot before(project_);
     std::string previousPath = filePath_;
     try {
-        switch (OpenProjectFromPath(project_, path)) {
+        OpenOutcome outcome;
+        {
+            const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
+            outcome = OpenProjectFromPath(project_, path, progress.get());
+        }
+        switch (outcome) {
+        // "Отмена" while the sections were calculated leaves the project as it was.
         case OpenOutcome::Cancelled: return;
         // A failed open leaves the project as it was; the window keeps showing it.
         case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
@@ -556,10 +563,13 @@ void CCalcDialog::OnExportDxf()
     if (!CheckDrawable()) return;
     const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
     if (!path) return;
-    if (!ExportTo(*path)) {
+    const int result = ExportTo(*path);
+    if (result == kExportCannotCreate) {
         ShowInfo(kCannotCreate);
         return;
     }
+    // "Отмена" in the progress: no file, nothing to open.
+    if (result == kExportStopped) return;
     services_.ShellOpen(*path);
 }
 

@@ -155,7 +155,8 @@ private:
     void PrintTable();
     void PrintCalculation(Section& section);
     void ShowScheme(int position);
-    bool ExportTo(const std::string& path);
+    // The export's result (kExportDone, kExportCannotCreate, kExportStopped), with a progress.
+    int ExportTo(const std::string& path);
     void ShowDrawing();
     void PrintReinforcementCheck(const ReinforcementCheckReport& report);
 

@@ -15,7 +15,8 @@
 void CCalcDialog::PrintTable()
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink);
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
+    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink, progress.get());
 }
 
 void CCalcDialog::PrintCalculation(Section& section)
@@ -36,7 +37,11 @@ void CCalcDialog::PrintReinforcementCheck(const ReinforcementCheckReport& report
     gfx::PrintReinforcementCheck(project_, report, services_.PrintDialog(), sink);
 }
 
-bool CCalcDialog::ExportTo(const std::string& path) { return ExportDrawing(project_, path) != -1; }
+int CCalcDialog::ExportTo(const std::string& path)
+{
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
+    return ExportDrawing(project_, path, progress.get());
+}
 
 void CCalcDialog::ShowDrawing()
 {

@@ -1,6 +1,7 @@
 // The section commands of the main window: add, edit, copy, delete, results and settings.
 #include "app/CCalcDialog.h"
 
+#include "calc/CalculateSections.h"
 #include "calc/SectionCalculator.h"
 #include "model/Project.h"
 #include "platform/UiServices.h"
@@ -126,11 +127,23 @@ void CCalcDialog::OnSettings()
     dialog.SetWarningHandler(WarnThrough(services_));
     if (services_.RunModal(dialog) != QDialog::Accepted) return;
 
+    // The sections are calculated as copies, so that "Отмена" in the progress leaves the project as it was.
+    const CalculationState state = CalculationState::Of(project_);
     const ProjectSettings before = project_.settings;
     const int selectionBefore = table_->SelectionMark();
     project_.settings = dialog.Settings();
     project_.ComputeMaterialValues();
-    for (const auto& section : project_.Sections()) SectionCalculator::Calculate(project_, *section);
+    std::vector<std::unique_ptr<Section>> results;
+    results.reserve(project_.Sections().size());
+    for (const auto& section : project_.Sections()) results.push_back(std::make_unique<Section>(*section));
+    {
+        const std::unique_ptr<Progress> progress = services_.BeginProgress("Пересчет сечений...");
+        if (!CalculateSections(project_, results, progress.get())) {
+            state.RestoreInto(project_);
+            return;
+        }
+    }
+    for (size_t i = 0; i < results.size(); ++i) *project_.Sections()[i] = std::move(*results[i]);
     table_->RefillAll();
 
     history_.RecordSettings(before, selectionBefore, -1);

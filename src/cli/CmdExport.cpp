@@ -2,6 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/TerminalProgress.h"
 #include "dxf/ExportDrawing.h"
 #include "model/Project.h"
 
@@ -9,8 +10,10 @@ int RunExport(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o"});
     const auto out = args ? args->Option("-o") : std::nullopt;
-    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
-        PrintError("Использование: dunmalet-cli export FILE.dml -o OUT.dxf");
+    const bool progressFlag = args && args->Flag("--progress");
+    if (!args || args->positional.size() != 1 || args->flags.size() != (progressFlag ? 1u : 0u) || !out ||
+        out->empty()) {
+        PrintError("Использование: dunmalet-cli export FILE.dml -o OUT.dxf [--progress]");
         return kExitUsage;
     }
     if (!OutputNameFits("export", *out, {".dxf"})) return kExitUsage;
@@ -20,7 +23,8 @@ int RunExport(int argc, char** argv, int first)
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
     if (*out == kStdoutName) return WriteOutput(*out, BuildDrawing(project));
     errno = 0;
-    if (ExportDrawing(project, *out) != 0) {
+    const auto progress = TerminalProgress::IfWanted(progressFlag, "Сохранение чертежа");
+    if (ExportDrawing(project, *out, progress.get()) != 0) {
         PrintError(CannotCreateMessage(*out, errno));
         return kExitFailure;
     }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/DrawingOutput.h"
+#include "cli/TerminalProgress.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
 
@@ -9,8 +10,9 @@ int RunPrintTable(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
-    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B]");
+    const bool progressFlag = args && args->Flag("--progress");
+    if (!args || args->positional.size() != 1 || args->flags.size() != (progressFlag ? 1u : 0u) || !out) {
+        PrintError("Использование: dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]");
         return kExitUsage;
     }
     if (!OutputNameFits("print-table", *out, {".pdf"})) return kExitUsage;
@@ -20,7 +22,8 @@ int RunPrintTable(int argc, char** argv, int first)
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
 
+    const auto progress = TerminalProgress::IfWanted(progressFlag, "Печать");
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
-        gfx::PrintSectionTable(project, dialog, messages);
+        gfx::PrintSectionTable(project, dialog, messages, progress.get());
     });
 }

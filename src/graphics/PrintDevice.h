@@ -18,6 +18,8 @@ public:
     virtual bool StartPage() = 0;
     virtual bool EndPage() = 0;
     virtual bool EndDocument() = 0;
+    // Gives up the document started: a printer drops the job, nothing of it is printed.
+    virtual void AbortDocument() {}
     virtual Surface& Page() = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
+#include "model/Progress.h"
 #include "model/Project.h"
 #include "model/SectionFields.h"
 
@@ -262,7 +263,7 @@ int SectionTablePageCount(const Project& project)
     return (count + kSectionsPerSheet - 1) / kSectionsPerSheet;
 }
 
-void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink& messages)
+void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink& messages, Progress* progress)
 {
     const int pageCount = SectionTablePageCount(project);
     // An empty list has no page to offer.
@@ -298,6 +299,13 @@ void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink&
             DrawResultRow(t, t.Below(R2, 5 * i), s);
         }
         FinishPrintPage(sheet);
+        const auto done = static_cast<std::size_t>(p - sheet.from + 1);
+        const auto total = static_cast<std::size_t>(std::max(1, std::min(sheet.to, pageCount) - sheet.from + 1));
+        if (progress && !progress->Advance(done, total)) {
+            g.SelectFont(ownFont);
+            AbortPrintJob(sheet);
+            return;
+        }
     }
     g.SelectFont(ownFont);
     FinishPrintJob(sheet);

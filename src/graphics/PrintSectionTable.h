@@ -2,6 +2,7 @@
 
 #include "graphics/PrintServices.h"
 
+class Progress;
 class Project;
 
 namespace gfx {
@@ -12,7 +13,9 @@ inline constexpr int kSectionsPerSheet = 15;
 int SectionTablePageCount(const Project& project);
 
 // The input data and results of all sections, 15 to a sheet, pages From to To of the dialog.
-// The caller has made sure that no section has errors.
-void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink& messages);
+// The caller has made sure that no section has errors. Reports each sheet to the progress; when it
+// asks to stop, the job is given up and nothing is printed.
+void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink& messages,
+                       Progress* progress = nullptr);
 
 }  // namespace gfx

@@ -128,4 +128,10 @@ void FinishPrintJob(PrintSheet& sheet)
     sheet.device.reset();
 }
 
+void AbortPrintJob(PrintSheet& sheet)
+{
+    sheet.device->AbortDocument();
+    sheet.device.reset();
+}
+
 }  // namespace gfx

@@ -53,5 +53,7 @@ void FinishPrintPage(PrintSheet& sheet);
 
 // Ends the document ("Error EndDoc" on failure) and releases the printer.
 void FinishPrintJob(PrintSheet& sheet);
+// Ends the job without its document, when the user stopped it; no message.
+void AbortPrintJob(PrintSheet& sheet);
 
 }  // namespace gfx

@@ -63,7 +63,6 @@ public:
     const DrawCall* FindTextStartingWith(std::string_view prefix) const;
     // The lines drawn (LineTo calls) as from/to pairs.
     std::vector<std::pair<Point, Point>> Lines() const;
-    using Surface::Lines;  // drawing a batch of lines stays reachable beside the accessor
     void Clear() { calls.clear(); }
 
 private:

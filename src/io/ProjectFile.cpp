@@ -10,7 +10,7 @@
 #include <bit>
 #include <cstring>
 
-#include "calc/SectionCalculator.h"
+#include "calc/CalculateSections.h"
 #include "io/AtomicFile.h"
 #include "model/Cp1251.h"
 #include "model/InputRanges.h"
@@ -213,7 +213,7 @@ private:
 
 }  // namespace
 
-OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
+OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress)
 {
     // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only a regular
     // file is read.
@@ -231,18 +231,27 @@ OpenOutcome OpenProjectFromPath(Project& project, const std::string& path)
     const std::optional<std::uint64_t> size = DeclaredFileSize(bytes.data(), bytes.size());
     if (!size) return OpenOutcome::WrongFormat;
     if (!ReadUpTo(file.Get(), bytes, *size)) return OpenOutcome::CannotOpen;
-    if (!LoadProjectFromBytes(project, bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
-    project.fileName = FileNamePart(path);
-    return OpenOutcome::Read;
+    const OpenOutcome outcome = LoadProjectFromBytes(project, bytes.data(), bytes.size(), progress);
+    if (outcome == OpenOutcome::Read) project.fileName = FileNamePart(path);
+    return outcome;
 }
 
 bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size)
 {
+    return LoadProjectFromBytes(project, data, size, nullptr) == OpenOutcome::Read;
+}
+
+OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size, Progress* progress)
+{
     auto content = ParseProject(data, size);
-    if (!content) return false;
+    if (!content) return OpenOutcome::WrongFormat;
+    const CalculationState before = CalculationState::Of(project);
     project.settings = std::move(content->settings);
     project.ComputeMaterialValues();
-    for (auto& s : content->sections) SectionCalculator::Calculate(project, *s);
+    if (!CalculateSections(project, content->sections, progress)) {
+        before.RestoreInto(project);
+        return OpenOutcome::Cancelled;
+    }
     project.ReplaceSections(std::move(content->sections));
-    return true;
+    return OpenOutcome::Read;
 }

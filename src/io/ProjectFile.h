@@ -9,6 +9,7 @@
 #include "model/ProjectSettings.h"
 #include "model/Section.h"
 
+class Progress;
 class Project;
 
 // The project file (.dml): a little-endian header with the settings, then one 92-byte record of
@@ -41,8 +42,12 @@ SaveOutcome SaveProjectToPath(Project& project, const std::string& path);
 // Checks the bytes completely; only a valid file replaces the settings and sections, after which the
 // material values and every section are calculated. False (project untouched) for an invalid file.
 bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size);
+// The same, reporting the sections calculated to a progress: Read, WrongFormat, or Cancelled when
+// the progress asked to stop, which also leaves the project as it was.
+OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size, Progress* progress);
 // Reads and checks the whole file first; only a valid file replaces the settings and sections, after
 // which the material values and every section are calculated. A failure leaves the project as it was.
 // Only a regular file is opened (anything else is CannotOpen at once, without blocking), and no
 // more is read than its header says it holds.
-OpenOutcome OpenProjectFromPath(Project& project, const std::string& path);
+// With a progress, a stop while the sections are calculated is Cancelled, the project as it was.
+OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress = nullptr);

@@ -75,6 +75,13 @@ bool QtPrintDevice::EndDocument()
     return ended && !(printer_ && printer_->printerState() == QPrinter::Error);
 }
 
+void QtPrintDevice::AbortDocument()
+{
+    surface_.reset();
+    if (printer_) printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
 gfx::Surface& QtPrintDevice::Page()
 {
     if (surface_) return *surface_;

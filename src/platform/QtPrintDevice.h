@@ -25,6 +25,7 @@ public:
     bool StartPage() override;
     bool EndPage() override;
     bool EndDocument() override;
+    void AbortDocument() override;
     gfx::Surface& Page() override;
 
     QPagedPaintDevice& Device() const { return *device_; }

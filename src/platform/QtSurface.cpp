@@ -112,7 +112,23 @@ void QtSurface::ApplyPen()
     pen.setWidth(std::max(1, pen_.width));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
+    qpen_ = pen;
+    painter_.setPen(qpen_);
+    painterHasPen_ = true;
+}
+
+void QtSurface::RestorePen()
+{
+    if (painterHasPen_) return;
+    painter_.setPen(qpen_);
+    painterHasPen_ = true;
+}
+
+void QtSurface::RestoreBrush()
+{
+    if (painterHasBrush_) return;
+    painter_.setBrush(qbrush_);
+    painterHasBrush_ = true;
 }
 
 void QtSurface::ApplyBrush()
@@ -122,7 +138,9 @@ void QtSurface::ApplyBrush()
         const qreal k = HatchScale(painter_.device());
         if (k != 1.0) b.setTransform(QTransform::fromScale(k, k));
     }
-    painter_.setBrush(b);
+    qbrush_ = b;
+    painter_.setBrush(qbrush_);
+    painterHasBrush_ = true;
 }
 
 gfx::Pen QtSurface::SelectPen(const gfx::Pen& pen)
@@ -155,14 +173,16 @@ void QtSurface::MoveTo(int x, int y) { current_ = ToQPoint(x, y); }
 
 void QtSurface::LineTo(int x, int y)
 {
+    RestorePen();
     const QPoint to = ToQPoint(x, y);
     painter_.drawLine(current_, to);
     current_ = to;
 }
 
-void QtSurface::Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
+void QtSurface::DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
 {
     if (lines.empty()) return;
+    RestorePen();
     lineBatch_.clear();
     lineBatch_.reserve(lines.size());
     for (const auto& [from, to] : lines) lineBatch_.emplace_back(ToQPoint(from.x, from.y), ToQPoint(to.x, to.y));
@@ -172,11 +192,15 @@ void QtSurface::Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& line
 
 void QtSurface::Rectangle(const gfx::Rect& r)
 {
+    RestorePen();
+    RestoreBrush();
     painter_.drawRect(ToQRect(r));
 }
 
 void QtSurface::Polygon(const std::vector<gfx::Point>& points)
 {
+    RestorePen();
+    RestoreBrush();
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const gfx::Point& p : points) poly.append(ToQPoint(p.x, p.y));
@@ -192,6 +216,8 @@ void QtSurface::Polygon(const std::vector<gfx::Point>& points)
 
 void QtSurface::Ellipse(const gfx::Rect& r)
 {
+    RestorePen();
+    RestoreBrush();
     painter_.drawEllipse(ToQRect(r));
 }
 
@@ -208,7 +234,14 @@ void QtSurface::FillRect(const gfx::Rect& r, const gfx::Brush& brush)
 
 void QtSurface::DrawCellBackground(const QRect& cell)
 {
-    if (backMode_ == gfx::BackgroundMode::Opaque) painter_.fillRect(cell, ToQColor(backColor_));
+    if (backMode_ != gfx::BackgroundMode::Opaque) return;
+    // The same fill as fillRect, with tools that stay selected over a run of texts.
+    const QColor colour = ToQColor(backColor_);
+    if (cellBrush_.style() != Qt::SolidPattern || cellBrush_.color() != colour) cellBrush_ = QBrush(colour);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(cellBrush_);
+    painterHasPen_ = painterHasBrush_ = false;
+    painter_.drawRect(cell);
 }
 
 const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
@@ -255,11 +288,10 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
     x = Limit(x);
     y = Limit(y);
     DrawCellBackground(QRect(x, y, shaped.width, fontHeight_));
-    const QPen pen = painter_.pen();
     painter_.setPen(ToQColor(textColor_));
+    painterHasPen_ = false;
     const QPointF baseline(x, y + shaped.ascent);
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
-    painter_.setPen(pen);
 }
 
 void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align)

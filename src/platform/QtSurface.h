@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBrush>
 #include <QFont>
+#include <QPen>
 #include <QGlyphRun>
 #include <QLine>
 #include <QList>
@@ -32,7 +34,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
+    void DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
     void Rectangle(const gfx::Rect& r) override;
     void Polygon(const std::vector<gfx::Point>& points) override;
     void Ellipse(const gfx::Rect& r) override;
@@ -66,6 +68,10 @@ private:
     const ShapedText& Shape(std::string_view text);
 
     void ApplyPen();
+    // A text leaves the painter with its own pen and its cell's brush, so that a run of texts
+    // changes no more tools than it needs; the surface's own come back before the next figure.
+    void RestorePen();
+    void RestoreBrush();
     void ApplyBrush();
     void DrawCellBackground(const QRect& cell);
 
@@ -79,6 +85,11 @@ private:
     gfx::Color backColor_ = gfx::kWhite;
     gfx::BackgroundMode backMode_ = gfx::BackgroundMode::Opaque;
     QPoint current_;
+    QPen qpen_;
+    QBrush qbrush_;
+    QBrush cellBrush_;
+    bool painterHasPen_ = true;     // the painter holds qpen_
+    bool painterHasBrush_ = true;   // the painter holds qbrush_
     std::vector<QLine> lineBatch_;
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/QtPrintDialog.h"
+#include "platform/QtProgressDialog.h"
 #include "platform/RussianFileDialog.h"
 
 QtUiServices::QtUiServices(QString programName) : programName_(std::move(programName)) {}
@@ -92,6 +93,12 @@ void QtUiServices::SetClipboardText(const std::string& text)
 }
 
 int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+std::unique_ptr<Progress> QtUiServices::BeginProgress(std::string_view text)
+{
+    return std::make_unique<QtProgressDialog>(
+        parent_, programName_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 gfx::PrintDialog& QtUiServices::PrintDialog()
 {

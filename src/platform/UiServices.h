@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "graphics/PrintServices.h"
 #include "graphics/Surface.h"
+#include "model/Progress.h"
 
 class QDialog;
 
@@ -54,6 +56,10 @@ public:
 
     // The print dialog the printouts ask for their printer and page range.
     virtual gfx::PrintDialog& PrintDialog() = 0;
+
+    // The progress of a long command, with its text ("Печать..."): a dialog with a bar and "Отмена"
+    // once the work has run for half a second. It ends when the returned object is destroyed.
+    virtual std::unique_ptr<Progress> BeginProgress(std::string_view text) = 0;
 
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dialog) = 0;

@@ -38,6 +38,24 @@ public:
     }
 };
 
+// A progress that records each report and answers "Отмена" at the report given.
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(std::vector<std::pair<std::size_t, std::size_t>>& reports, std::size_t stopAt)
+        : reports_(reports), stopAt_(stopAt)
+    {
+    }
+    bool Advance(std::size_t done, std::size_t total) override
+    {
+        reports_.emplace_back(done, total);
+        return reports_.size() < stopAt_;
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::size_t>>& reports_;
+    std::size_t stopAt_;
+};
+
 // The desktop as a script: every message is recorded, every question and dialog takes the next
 // scripted answer. An unscripted question fails the test.
 class FakeServices : public UiServices {
@@ -61,6 +79,9 @@ public:
     std::string exeDir, configDir;
     std::string clipboard;
     FakePrintDialog printDialog;
+    std::vector<std::string> progressTexts;                        // of each progress begun
+    std::vector<std::pair<std::size_t, std::size_t>> progressReports;
+    std::size_t stopProgressAt = SIZE_MAX;                         // the report answered with "Отмена"
 
     Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) override
     {
@@ -95,6 +116,11 @@ public:
     std::string ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { return printDialog; }
+    std::unique_ptr<Progress> BeginProgress(std::string_view text) override
+    {
+        progressTexts.emplace_back(text);
+        return std::make_unique<ScriptedProgress>(progressReports, stopProgressAt);
+    }
     int RunModal(QDialog& dialog) override
     {
         modalTitles.push_back(dialog.windowTitle());

@@ -1,5 +1,6 @@
 // New, open, save and exit: their questions, the answers, and what each answer leaves behind.
 #include "app/MainWindowFixture.h"
+#include "io/ProjectFile.h"
 
 namespace {
 
@@ -253,4 +254,34 @@ TEST_F(MainWindowTest, AFileNamedAtStartUpIsOpenedOrItsFailureShown)
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_EQ(EnabledCommands(), kAlwaysOn);
     EXPECT_TRUE(services.openTypes.empty());
+}
+
+// "Отмена" while an opened file's sections are calculated: the project, its settings, the table
+// and the caption stay those of before, and nothing is shown.
+TEST_F(MainWindowTest, OpenStoppedInItsProgressLeavesTheProjectAsItWas)
+{
+    OpenExample();
+    const double rb = project.tables.rb;
+    const Section* first = project.Sections()[0].get();
+    const ProjectSettings settings = project.settings;
+    const std::string title = window->windowTitle().toStdString();
+
+    // A project that differs in everything: another file with other settings and fewer sections.
+    Project other;
+    other.settings.pileSide = 25;
+    other.settings.concreteClass = project.settings.concreteClass + 1;
+    other.AppendSection().CopyInputsFrom(*first);
+    ASSERT_EQ(SaveProjectToPath(other, Path("other.dml")), SaveOutcome::Written);
+
+    services.stopProgressAt = 1;
+    window->OpenAtStartup(Path("other.dml"));
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>({"Открытие проекта...", "Открытие проекта..."}));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(project.Sections()[0].get(), first);
+    EXPECT_EQ(project.sectionCount, 8);
+    EXPECT_EQ(project.settings, settings);
+    EXPECT_EQ(project.fileName, "with-errors.dml");
+    EXPECT_EQ(window->Table().RowCount(), 8);
+    EXPECT_EQ(window->windowTitle().toStdString(), title);
+    EXPECT_EQ(project.tables.rb, rb);
 }

@@ -57,6 +57,31 @@ TEST_F(MainWindowTest, ExportChecksForDataThenErrorsThenWritesAndOpensTheDrawing
     EXPECT_EQ(services.shellOpened, std::vector<std::string>{Path("drawing.dxf")});
 }
 
+// "Отмена" in the export's progress: the file that was there stays as it was, nothing is left beside
+// it, nothing is opened or shown.
+TEST_F(MainWindowTest, ExportStoppedInItsProgressLeavesNoFile)
+{
+    OpenExample();
+    DropFailedSection(*window, project);
+    std::filesystem::create_directories(Path("out"));
+    const std::string target = Path("out/drawing.dxf");
+    std::ofstream(target) << "the previous drawing";
+    services.progressTexts.clear();
+    for (const std::size_t stopAt : {1u, 2u}) {
+        services.stopProgressAt = stopAt;
+        services.progressReports.clear();
+        services.savePaths = {target};
+        window->OnExportDxf();
+        EXPECT_EQ(services.progressReports.size(), stopAt);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_TRUE(services.shellOpened.empty());
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the previous drawing");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("out")), {}), 1);
+    }
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>(2, "Сохранение чертежа..."));
+}
+
 TEST_F(MainWindowTest, CalculationPrintoutAndSchemeNeedDataAndASelectedRow)
 {
     window->OnPrintCalculation();

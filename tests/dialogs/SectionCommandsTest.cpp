@@ -362,6 +362,31 @@ TEST_F(SectionCommands, CancelledSettingsChangeNothing)
     project.Sections()[0]->cageWeight = weight;
 }
 
+// "Отмена" in the recalculation's progress: the settings, the material values and every section's
+// results stay those of before, and the project is not marked modified.
+TEST_F(SectionCommands, RecalculationStoppedInItsProgressChangesNothing)
+{
+    OpenExample();
+    project.modified = 0;
+    const ProjectSettings before = project.settings;
+    const double rb = project.tables.rb;
+    const double weight = project.Sections()[0]->cageWeight;
+    project.Sections()[0]->cageWeight = -1;  // a recalculation would overwrite it
+    services.progressTexts.clear();
+    services.stopProgressAt = 1;
+    services.modalAnswer = [](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("concreteClass")->setCurrentText("B25");
+        return TypeAndConfirm({{{"pileSide", "40"}}})(dialog);
+    };
+    window->OnSettings();
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Пересчет сечений..."});
+    EXPECT_EQ(project.settings, before);
+    EXPECT_EQ(project.tables.rb, rb);
+    EXPECT_EQ(project.Sections()[0]->cageWeight, -1);
+    EXPECT_EQ(project.modified, 0);
+    project.Sections()[0]->cageWeight = weight;
+}
+
 TEST_F(SectionCommands, ResultsShowTheSelectedSectionAndPrintStaysOpen)
 {
     OpenExample();

@@ -65,6 +65,7 @@ public:
         log_->events.push_back("EndDoc");
         return !log_->failEndDoc;
     }
+    void AbortDocument() override { log_->events.push_back("AbortDoc"); }
     gfx::Surface& Page() override { return log_->surface; }
 
 private:

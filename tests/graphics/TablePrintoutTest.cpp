@@ -3,6 +3,7 @@
 #include "calc/SectionCalculator.h"
 #include "graphics/FakePrinter.h"
 #include "graphics/PrintSectionTable.h"
+#include "model/Progress.h"
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
@@ -179,4 +180,37 @@ TEST_F(TablePrintout, NothingToPrintWithoutSections)
     Print();
     EXPECT_TRUE(dialog.offered.empty());
     EXPECT_TRUE(dialog.log->events.empty());
+}
+
+namespace {
+// Records each report and asks to stop after a given number of them.
+struct StoppingProgress : Progress {
+    std::size_t stopAfter = SIZE_MAX;
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    bool Advance(std::size_t done, std::size_t total) override
+    {
+        reports.emplace_back(done, total);
+        return reports.size() < stopAfter;
+    }
+};
+}  // namespace
+
+// Each sheet is reported against the sheets of the range printed; a stop gives the job up after that
+// sheet: no further page, no end of the document, no message.
+TEST_F(TablePrintout, ReportsEachSheetAndAStopGivesTheJobUp)
+{
+    AddSections(46);
+    StoppingProgress all;
+    dialog.from = 2;
+    dialog.to = 4;
+    gfx::PrintSectionTable(project, dialog, messages, &all);
+    EXPECT_EQ(all.reports, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(dialog.log->events.back(), "EndDoc");
+
+    dialog = FakePrintDialog();
+    StoppingProgress stop;
+    stop.stopAfter = 1;
+    gfx::PrintSectionTable(project, dialog, messages, &stop);
+    EXPECT_EQ(dialog.log->events, (std::vector<std::string>{"StartDoc", "StartPage", "EndPage", "AbortDoc"}));
+    EXPECT_TRUE(messages.shown.empty());
 }

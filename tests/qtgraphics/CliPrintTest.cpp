@@ -91,6 +91,23 @@ TEST_F(CliPrint, TablePrintoutHasFifteenSectionsToASheet)
     EXPECT_EQ(text.out.find("15-15"), std::string::npos);
 }
 
+// --progress writes its line only to a terminal; the printout itself is the same either way.
+TEST_F(CliPrint, ProgressLineOnATerminalOnly)
+{
+    const std::string project = DoneProject(31);
+    const std::string plain = dir + "/plain.pdf", quiet = dir + "/quiet.pdf", shown = dir + "/shown.pdf";
+    ASSERT_EQ(Cli("print-table " + project + " -o '" + plain + "'").status, 0);
+    const CommandResult piped = Shell("'" DUNMALET_CLI "' print-table " + project + " -o '" + quiet + "' --progress 2>&1");
+    ASSERT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out.find("Печать"), std::string::npos);
+    // script(1) gives the command a terminal.
+    const CommandResult terminal = Shell("script -qec \"'" DUNMALET_CLI "' print-table " + project + " -o '" + shown +
+                                         "' --progress\" /dev/null");
+    ASSERT_EQ(terminal.status, 0);
+    EXPECT_NE(terminal.out.find("Печать: 100 %"), std::string::npos) << terminal.out;
+    EXPECT_EQ(Shell("pdftotext '" + plain + "' -").out, Shell("pdftotext '" + shown + "' -").out);
+}
+
 TEST_F(CliPrint, RefusedAsTheWindowRefuses)
 {
     const std::string out = dir + "/refused.pdf";

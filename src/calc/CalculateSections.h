@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/DesignTables.h"
+#include "model/ProjectSettings.h"
+#include "model/SchemeValues.h"
+
+class Progress;
+class Project;
+struct Section;
+
+// Calculates the sections in order with the project's settings, as opening a file and a change of
+// the settings do, reporting how many are done. False when the progress asked to stop; the
+// sections calculated until then keep their new results, the others are untouched.
+bool CalculateSections(Project& project, const std::vector<std::unique_ptr<Section>>& sections,
+                       Progress* progress);
+
+// The project-wide state that calculating sections changes besides the sections: the settings, the
+// derived material values and the scheme values of the section calculated last. Kept before a
+// calculation that may be stopped, and put back when it is.
+struct CalculationState {
+    ProjectSettings settings;
+    DesignTables tables;
+    SchemeValues scheme;
+
+    static CalculationState Of(const Project& project);
+    void RestoreInto(Project& project) const;
+};
