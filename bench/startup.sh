@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
+  # A server number of its own: other programs on the machine may start virtual servers too.
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1400x900x24' "$0" "$@"
 fi
 
 errors=$(mktemp)
