@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "calc/SectionCalculator.h"
+#include "calc/SchemeFor.h"
 #include "graphics/DrawScheme.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
@@ -29,15 +29,14 @@ void SchemePaint(benchmark::State& state)
         state.SkipWithError("example project missing");
         return;
     }
-    Section& section = *project.SectionAt(static_cast<int>(state.range(0)));
+    const Section& section = *project.SectionAt(static_cast<int>(state.range(0)));
     const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
     QImage image(client.Width(), client.Height(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         QtSurface surface(painter);
-        SectionCalculator::CalculateLongitudinal(project, section);
-        SectionCalculator::CalculateTransverse(project, section);
-        gfx::DrawScheme(surface, gfx::ScreenSchemeLayout(client, section), section, project);
+        gfx::DrawScheme(surface, gfx::ScreenSchemeLayout(client, section), section, project.settings,
+                        SchemeFor(project, section));
     }
 }
 

@@ -24,13 +24,13 @@ public:
     }
     std::uint8_t Byte() { return pos_ < n_ ? d_[pos_++] : 0; }
     bool Empty() const { return pos_ >= n_; }
-    int In(ranges::IntRange r)
+    int In(inputranges::IntRange r)
     {
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(r.hi) - r.lo + 1);
         return static_cast<int>(r.lo + static_cast<std::int64_t>(Next() % span));
     }
     // Mostly the bounds and round values, sometimes any value between.
-    double In(ranges::RealRange r)
+    double In(inputranges::RealRange r)
     {
         const std::uint32_t v = Next();
         switch (v & 3) {
@@ -72,7 +72,7 @@ private:
 // Every setting, the bedding, the drawing scale and the order number included.
 inline void FillSettings(Bytes& b, ProjectSettings& s)
 {
-    using namespace ranges;
+    using namespace inputranges;
     s.concreteClass = b.In(kConcreteClass);
     s.gammaB = b.In(kGammaB);
     s.pileSide = b.In(kPileSide);
@@ -93,7 +93,7 @@ inline void FillSettings(Bytes& b, ProjectSettings& s)
 
 inline void FillSection(Bytes& b, Section& c)
 {
-    using namespace ranges;
+    using namespace inputranges;
     c.singleSpan = b.In(IntRange{0, 1});
     c.width = b.In(kWidth);
     c.height = b.In(kHeight);

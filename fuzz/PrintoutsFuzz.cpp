@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calc/SchemeFor.h"
 #include "fuzz/FuzzInput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
@@ -77,7 +78,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    using ranges::IntRange;
+    using inputranges::IntRange;
     fuzzinput::Bytes b(data, size);
     // From a coarse page image to a fine printer, margins included.
     const Metrics m{b.In(IntRange{100, 20000}), b.In(IntRange{100, 30000}), b.In(IntRange{0, 500}),
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!fuzzinput::FillDoneProject(b, p, 40)) return 0;
     NoMessages messages;
     ScriptedDialog section(m, from, to);
-    gfx::PrintSectionCalculation(p, *p.Sections().back(), section, messages);
+    const Section& last = *p.Sections().back();
+    gfx::PrintSectionCalculation(p, last, SchemeFor(p, last), section, messages);
     ScriptedDialog table(m, from, to);
     gfx::PrintSectionTable(p, table, messages);
     if (section.pages != section.expected || table.pages != table.expected) __builtin_trap();

@@ -252,8 +252,8 @@ QString CCalcDialog::CountText(int field) const
 
 void CCalcDialog::RefreshCounts()
 {
-    sectionCountField_->setText(QString::fromStdString(fmt::Int(project_.sectionCount)));
-    errorCountField_->setText(QString::fromStdString(fmt::Int(project_.ErrorCount())));
+    sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
+    errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
 }
 
 void CCalcDialog::SetModifiedMark(bool modified)

@@ -1,6 +1,7 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
+#include "calc/SchemeFor.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "graphics/PrintReinforcementCheck.h"
@@ -21,7 +22,7 @@ void CCalcDialog::PrintTable()
 void CCalcDialog::PrintCalculation(Section& section)
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionCalculation(project_, section, services_.PrintDialog(), sink);
+    gfx::PrintSectionCalculation(project_, section, SchemeFor(project_, section), services_.PrintDialog(), sink);
 }
 
 void CCalcDialog::ShowScheme(int position)

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/LoadCaseSelection.h"
-#include "calc/OpeningInSpan.h"
+#include "calc/Mul32.h"
+#include "calc/SchemeFor.h"
 #include "calc/SectionCalculator.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
@@ -14,13 +14,6 @@ namespace {
 const char* const kPrefix = "В продольном направлении:\n";
 const char* const kStrip = "Требуется увеличить сечение или класс бетона ростверка";
 
-// 32-bit integer products as the calculation forms them; the accepted input ranges keep them in
-// range, and unsigned arithmetic keeps even a wrap well defined.
-int Mul32(int a, int b)
-{
-    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-
 void Fail(Section& s, const std::string& text)
 {
     s.longitudinalMessage = kPrefix + text;
@@ -29,8 +22,8 @@ void Fail(Section& s, const std::string& text)
 
 std::string PunchingText(const char* pile, double n, double capacity)
 {
-    return std::string("Не выполняется условие на продавливание ") + pile + " сваей Nsv=" + fmt::Fixed(n, 2) +
-           "кН>" + fmt::Fixed(capacity, 2) + "кН";
+    return std::string("Не выполняется условие на продавливание ") + pile + " сваей Nsv=" + numberformat::Fixed(n, 2) +
+           "кН>" + numberformat::Fixed(capacity, 2) + "кН";
 }
 
 // Bar index for a required area per flat cage: 0 when the smallest bar suffices, else the smallest
@@ -62,7 +55,7 @@ BendingOutcome BarsByBending(const Project& p, const Section& s, double h0, doub
     if (alphaR < alphaM) return BendingOutcome::Strip;
     const double as = (1 - std::sqrt(1 - 2 * alphaM)) * b * t.rb * h0 / t.rs;
     const double as1 = as / s.flatCageCount;
-    if (as1 > t.barAreas[13]) return BendingOutcome::TooLarge;
+    if (as1 > t.barAreas[DesignTables::kLargestBar]) return BendingOutcome::TooLarge;
     index = BarIndexForArea(t, as1, p.settings.minBarIndex);
     return BendingOutcome::Ok;
 }
@@ -83,7 +76,7 @@ bool BarsByCrackWidth(const Project& p, const Section& s, double axis, double ot
     int i = index;
     bool exhausted = false;
     while (acrc > t.crackWidthLimit) {
-        if (i > 13) {
+        if (i > DesignTables::kLargestBar) {
             exhausted = true;
             break;
         }
@@ -180,7 +173,7 @@ bool VerticalBars(const Project& p, Section& s)
     }
     const double qbMax = 2.5 * t.rbt * b * h0 / 10;
     const double qbMin = 0.5 * t.rbt * b * h0 / 10;
-    for (int i = i0; i < 7; ++i) {
+    for (int i = i0; i < DesignTables::kVerticalBarEnd; ++i) {
         // A spacing of 0 or less would mean infinitely many bars: it is never tried.
         for (double sp = sStart; sp >= sLow && sp > 0; sp -= 10) {
             s.verticalBarSpacing = sp;
@@ -232,66 +225,11 @@ void Longitudinal(Project& p, Section& s)
     const int b = s.width;
     const int h = s.height;
     const int th = s.masonryThickness;
-    const double l0 = s.pileSpacing;
-    const double q = s.wallLoad;
     const double pileLoad = s.pileLoad;
     const double d = st.pileSide;
 
-    // Step 1: length of the load triangle from the stiffness of the grillage against the masonry.
-    sv.inertia = Mul32(b, Mul32(h, Mul32(h, h))) / 12.0;
-    sv.a = 3.1415 * std::pow(sv.inertia * t.eb / s.masonryModulus / th, 0.3333333333333333);
-    const double a = sv.a;
-
-    // Step 2.
-    sv.clearSpan = l0 - d;
-    sv.designSpan = s.pileRows == 1 ? 1.05 * (l0 - d) : l0;
-    const double L = sv.designSpan;
-    const double cs = sv.clearSpan;
-    // Steps 3, 4 and 12 and the scheme take the opening only where one remains between the piers.
-    sv.openingDistance = OpeningInSpan(s.openingDistance, cs);
-    const double l = sv.openingDistance;
-
-    // Step 3.
-    sv.loadCase = SelectLoadCase(a, cs, l);
-    const int loadCase = sv.loadCase;
-
-    // Step 4: moments; kN/m × cm² / 10000 gives kN·m.
-    double support = 0;
-    double span = 0;
-    if (s.singleSpan) {
-        switch (loadCase) {
-        case SeparateTriangles: span = q * L * a / 6; break;
-        case OverlappingTriangles:
-            span = q * L * (12 * L * a * a + L * L * L - 4 * a * a * a - 6 * a * L * L) / (24 * a * a);
-            break;
-        case UniformLoad: span = q * L * L * 0.125; break;
-        case OpeningPiers: span = q * L * l * 0.25; break;
-        }
-    } else {
-        switch (loadCase) {
-        case SeparateTriangles:
-            support = (2 * L - a) * a * q / 12;
-            span = q * a * a / 12;
-            break;
-        case OverlappingTriangles:
-            support = (2 * L - a) * a * q / 12;
-            span = q / 24 * ((L - 6 * a) * L * L * L / (a * a) + 2 * (6 * L * L - 4 * a * L + a * a));
-            break;
-        case UniformLoad:
-            support = q * L * L / 12;
-            span = q * L * L / 24;
-            break;
-        case OpeningPiers:
-            support = (3 * L - 2 * l) * q * l / 12;
-            span = q * l * l / 6;
-            break;
-        }
-    }
-    sv.supportMoment = support / 10000;
-    sv.spanMoment = span / 10000;
-
-    // Step 5.
-    sv.shear = 0.5 * q * L / 100;
+    // Steps 1 to 5: load length, spans, load case, moments and shear.
+    sv = SchemeFor(p, s);
 
     // Step 6: punching by the piles.
     const double hp = h - t.punchingAxisDistance;

@@ -110,15 +110,15 @@ void SectionCalculator::CalculateTransverse(Project& p, Section& s)
     }
     const double as = (1 - std::sqrt(1 - 2 * alphaM)) * 100 * t.rb * h0 / t.rs;
 
-    int first = 2;
+    int first = DesignTables::kSmallestBottomTransverseBar;
     for (int i = 0; i < DesignTables::kBarCount; ++i) {
         if (t.barDiameters[i] >= db / 4) {
-            first = std::max(i, 2);
+            first = std::max(i, DesignTables::kSmallestBottomTransverseBar);
             break;
         }
     }
     // The smallest admissible diameter and, for it, the largest spacing.
-    for (int i = first; i <= 13; ++i) {
+    for (int i = first; i <= DesignTables::kLargestBar; ++i) {
         // A spacing of 0 or less would mean infinitely many bars: it is never tried.
         for (double sp = smax; sp >= smin && sp > 0; sp -= 10) {
             s.bottomTransverseSpacing = sp;

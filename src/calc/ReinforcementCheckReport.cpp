@@ -8,8 +8,8 @@ namespace {
 
 std::string Finding(const char* face, const BarRatio& r)
 {
-    return std::string(face) + " арматура " + fmt::Int(r.count) + "Ø" + fmt::Int(r.diameter) + " A-III, " +
-           fmt::Fixed(r.provided, 2) + " см² (" + fmt::Fixed(r.ratio, 2) + " %) < " + fmt::Fixed(r.required, 2) +
+    return std::string(face) + " арматура " + numberformat::Int(r.count) + "Ø" + numberformat::Int(r.diameter) + " A-III, " +
+           numberformat::Fixed(r.provided, 2) + " см² (" + numberformat::Fixed(r.ratio, 2) + " %) < " + numberformat::Fixed(r.required, 2) +
            " см² (0.1 % b·h0)";
 }
 
@@ -45,7 +45,7 @@ ReinforcementCheckReport BuildReinforcementCheckReport(const Project& project)
         if (c.Ok()) continue;
         ReinforcementCheckEntry e;
         e.row = row;
-        e.section = "Сечение " + fmt::Unsigned(section->number);
+        e.section = "Сечение " + numberformat::Unsigned(section->number);
         if (!c.calculated) {
             e.findings.push_back("не рассчитано");
         } else {

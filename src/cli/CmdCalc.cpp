@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/SchemeFor.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -33,9 +34,8 @@ void WriteSettings(JsonWriter& j, const ProjectSettings& s)
     j.EndObject();
 }
 
-void WriteSection(JsonWriter& j, const Section& s)
+void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
 {
-    const SchemeValues& v = s.scheme;
     j.BeginObject();
     j.Int("number", s.number);
     j.Int("singleSpan", s.singleSpan);
@@ -107,7 +107,7 @@ int PrintJson(const Project& p)
     j.Real("rbtSer", p.tables.rbtSer);
     j.EndObject();
     j.BeginArray("sections");
-    for (const auto& s : p.Sections()) WriteSection(j, *s);
+    for (const auto& s : p.Sections()) WriteSection(j, *s, SchemeFor(p, *s));
     j.EndArray();
     j.EndObject();
     j.Newline();
@@ -135,13 +135,13 @@ int PrintTable(const Project& p)
     std::vector<std::vector<std::string>> rows;
     for (const auto& sp : p.Sections()) {
         const Section& s = *sp;
-        rows.push_back({fmt::Unsigned(s.number), s.singleSpan ? "однопрол." : "многопрол.",
-                        fmt::Unsigned(s.width), fmt::Unsigned(s.height), fmt::Unsigned(s.masonryThickness),
-                        fmt::Fixed(s.pileSpacing, 1), s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
-                        fmt::Unsigned(s.pileRows), fmt::Unsigned(s.flatCageCount), fmt::Unsigned(s.cageLength),
-                        fmt::Unsigned(s.freeEndX), fmt::Unsigned(s.freeEndY), fmt::Unsigned(s.spatialCageMark),
-                        fmt::Unsigned(s.spatialCageCount), fmt::Fixed(s.pileLoad, 1), fmt::Fixed(s.wallLoad, 1),
-                        fmt::Fixed(s.openingDistance, 1), fmt::Fixed(s.masonryModulus, 1),
+        rows.push_back({numberformat::Unsigned(s.number), s.singleSpan ? "однопрол." : "многопрол.",
+                        numberformat::Unsigned(s.width), numberformat::Unsigned(s.height), numberformat::Unsigned(s.masonryThickness),
+                        numberformat::Fixed(s.pileSpacing, 1), s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
+                        numberformat::Unsigned(s.pileRows), numberformat::Unsigned(s.flatCageCount), numberformat::Unsigned(s.cageLength),
+                        numberformat::Unsigned(s.freeEndX), numberformat::Unsigned(s.freeEndY), numberformat::Unsigned(s.spatialCageMark),
+                        numberformat::Unsigned(s.spatialCageCount), numberformat::Fixed(s.pileLoad, 1), numberformat::Fixed(s.wallLoad, 1),
+                        numberformat::Fixed(s.openingDistance, 1), numberformat::Fixed(s.masonryModulus, 1),
                         s.IsDone() ? "Выполнен" : "Ошибка"});
     }
     std::vector<size_t> width(head.size());
@@ -163,7 +163,7 @@ int PrintTable(const Project& p)
     };
     std::printf("Заказ %s, бетон %s, сторона сваи %s см\n", Printable(p.settings.orderNumber).c_str(),
                 p.tables.classNames[static_cast<size_t>(p.settings.concreteClass)],
-                fmt::General(p.settings.pileSide, 15).c_str());
+                numberformat::General(p.settings.pileSide, 15).c_str());
     line(head);
     for (const auto& r : rows) line(r);
     std::printf("Количество сечений %d   Ошибок %d\n", static_cast<int>(p.Sections().size()), p.ErrorCount());
@@ -171,7 +171,7 @@ int PrintTable(const Project& p)
     for (const auto& sp : p.Sections()) {
         ++row;
         if (sp->IsDone()) continue;
-        std::printf("\nСтрока %d, сечение %s:\n", row, fmt::Unsigned(sp->number).c_str());
+        std::printf("\nСтрока %d, сечение %s:\n", row, numberformat::Unsigned(sp->number).c_str());
         if (!sp->longitudinalMessage.empty()) std::printf("%s\n", sp->longitudinalMessage.c_str());
         if (!sp->transverseMessage.empty()) std::printf("%s\n", sp->transverseMessage.c_str());
     }

@@ -1,6 +1,7 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
+#include "calc/SchemeFor.h"
 #include "cli/DrawingOutput.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
@@ -21,10 +22,10 @@ int RunPrintSection(int argc, char** argv, int first)
     if (!HasSections(project)) return kExitFailure;
     const auto row = RowArgument(project, *args);
     if (!row) return kExitUsage;
-    Section& section = *project.SectionAt(*row);
+    const Section& section = *project.SectionAt(*row);
     if (!RowIsDone(project, *row)) return kExitFailure;
 
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
-        gfx::PrintSectionCalculation(project, section, dialog, messages);
+        gfx::PrintSectionCalculation(project, section, SchemeFor(project, section), dialog, messages);
     });
 }

@@ -1,7 +1,7 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#include "calc/SectionCalculator.h"
+#include "calc/SchemeFor.h"
 #include "cli/DrawingOutput.h"
 #include "graphics/DrawScheme.h"
 #include "model/Project.h"
@@ -26,13 +26,12 @@ int RunScheme(int argc, char** argv, int first)
     if (!row) return kExitUsage;
 
     OffscreenApplication app(argc, argv);
-    Section& section = *project.SectionAt(*row);
-    // The view draws whatever the section's own calculation leaves, errors included.
-    SectionCalculator::CalculateLongitudinal(project, section);
-    SectionCalculator::CalculateTransverse(project, section);
+    const Section& section = *project.SectionAt(*row);
+    // The view draws the section's own scheme, a failed section's too.
+    const SchemeValues scheme = SchemeFor(project, section);
     const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
     const QByteArray bytes = RenderPicture(*format, client.Width(), client.Height(), [&](gfx::Surface& g) {
-        gfx::DrawScheme(g, gfx::ScreenSchemeLayout(client, section), section, project);
+        gfx::DrawScheme(g, gfx::ScreenSchemeLayout(client, section), section, project.settings, scheme);
     });
     return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

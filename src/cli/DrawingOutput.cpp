@@ -31,7 +31,7 @@ int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string&
     StderrMessages messages;
     print(target, messages);
     if (target.RangeRefused()) {
-        PrintError("--pages: страниц в распечатке: " + fmt::Int(target.PageCount()));
+        PrintError("--pages: страниц в распечатке: " + numberformat::Int(target.PageCount()));
         return kExitUsage;
     }
     if (messages.Shown()) return kExitFailure;

@@ -51,20 +51,6 @@ void DrawCageSheet(DrawingSink& w, int x0, SectionSpan group, size_t remaining, 
     }
 }
 
-// The output of the whole file in memory.
-class StringOutput : public ByteOutput {
-public:
-    explicit StringOutput(std::string& bytes) : bytes_(bytes) {}
-    bool Write(std::string_view bytes) override
-    {
-        bytes_ += bytes;
-        return true;
-    }
-
-private:
-    std::string& bytes_;
-};
-
 enum class Outcome { Written, Stopped, WriteFailed };
 
 Outcome Write(Project& project, ByteOutput& out, Progress* progress)
@@ -114,10 +100,9 @@ bool LayOutDrawing(Project& project, DrawingSink& w, Progress* progress)
 
 std::string BuildDrawing(Project& project)
 {
-    std::string bytes;
-    StringOutput out(bytes);
-    WriteDrawing(project, out);
-    return bytes;
+    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())));
+    LayOutDrawing(project, w);
+    return w.Finish();
 }
 
 bool WriteDrawing(Project& project, ByteOutput& out, Progress* progress)

@@ -15,6 +15,6 @@ Label& Label::Int(long long value, int width)
 
 Label& Label::Fixed(double value, int width, int decimals)
 {
-    fmt::AppendFixedRight(buf_, value, width, decimals);
+    numberformat::AppendFixedRight(buf_, value, width, decimals);
     return *this;
 }

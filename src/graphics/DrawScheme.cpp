@@ -6,7 +6,9 @@
 
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
-#include "model/Project.h"
+#include "model/ProjectSettings.h"
+#include "model/SchemeValues.h"
+#include "model/Section.h"
 
 namespace gfx {
 
@@ -19,7 +21,7 @@ constexpr int kMaxCurvePoints = 10000;
 std::string Label(std::string_view prefix, double value, std::string_view unit = {})
 {
     std::string text(prefix);
-    fmt::AppendFixed(text, value, 1);
+    numberformat::AppendFixed(text, value, 1);
     text += unit;
     return text;
 }
@@ -121,7 +123,7 @@ struct Intensity {
     double At(double x) const { return p0 * (a - x) / a; }   // the triangle's intensity at x
 };
 
-void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagram& m, int Y0m)
+void DrawMomentCurves(Scheme& sc, LoadCase loadCase, const Intensity& in, const Diagram& m, int Y0m)
 {
     Surface& g = sc.g;
     const double a = sc.a, Lr = sc.designSpan, l = sc.l, q = sc.q;
@@ -132,7 +134,7 @@ void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagr
         return Mop - Q * x / 100 + p(x) * x * x * 0.5 / 10000 + (p0 - p(x)) * x * x / 3 / 10000;
     };
     switch (loadCase) {
-    case 1: {
+    case SeparateTriangles: {
         Curve(g, m.left, 0, a, a / 100, M1);
         g.MoveTo(sc.U, Y0m);
         const CurveEnd r = Curve(g, m.right, 0, a, a / 100, M1);
@@ -140,7 +142,7 @@ void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagr
         if (m.left.Point(a, r.value, pt)) g.LineTo(pt.x, pt.y);
         break;
     }
-    case 3: {
+    case OverlappingTriangles: {
         auto M3 = [&](double x) {
             return Mop - Q * x / 100 + pu * x * x * 0.5 / 10000 +
                    (x - (Lr - a) + 2 * (Lr - a) / 3) * ((Lr - a) * (p0 - pu) * 0.5 / 100) / 100;
@@ -151,13 +153,13 @@ void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagr
         Curve(g, m.right, 0, Lr - a, (Lr - a) / 100, M1);
         break;
     }
-    case 4: {
+    case UniformLoad: {
         auto M4 = [&](double x) { return Mop - Q * x / 100 + q * x * x * 0.5 / 10000; };
         Curve(g, m.left, 0, Lr + 0.01, Lr / 100, M4);
         g.LineTo(sc.U, Y0m);
         break;
     }
-    case 5: {
+    case OpeningPiers: {
         auto M5a = [&](double x) { return Mop - Q * x / 100 + p0 * x * x * 0.5 / 10000; };
         auto M5b = [&](double x) { return Mop - Q * x / 100 + (l * p0 / 100) * (x - l / 2) / 100; };
         const CurveEnd e = Curve(g, m.left, 0, l, l / 100, M5a);
@@ -172,11 +174,10 @@ void DrawMomentCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagr
         }
         break;
     }
-    default: break;
     }
 }
 
-void DrawShearCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagram& v, int Y0q, double kQ)
+void DrawShearCurves(Scheme& sc, LoadCase loadCase, const Intensity& in, const Diagram& v, int Y0q, double kQ)
 {
     Surface& g = sc.g;
     const double a = sc.a, Lr = sc.designSpan, l = sc.l, q = sc.q, Q = sc.shear;
@@ -184,12 +185,12 @@ void DrawShearCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagra
     auto p = [&](double x) { return in.At(x); };
     auto V1 = [&](double x) { return Q - x * (p0 + p(x)) * 0.5 / 100; };
     switch (loadCase) {
-    case 1:
+    case SeparateTriangles:
         Curve(g, v.left, 0, a, a / 100, V1);
         g.MoveTo(sc.U, Y0q);
         Curve(g, v.right, 0, a, a / 100, V1);
         break;
-    case 3: {
+    case OverlappingTriangles: {
         auto V3 = [&](double x) { return Q - (p0 + pu) * 0.5 * (Lr - a) / 100 - pu * (x - (Lr - a)) / 100; };
         const CurveEnd e = Curve(g, v.left, 0, Lr - a, (Lr - a) / 100, V1);
         Curve(g, v.left, e.x, a, b / 100, V3);
@@ -197,13 +198,13 @@ void DrawShearCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagra
         Curve(g, v.right, 0, Lr - a, (Lr - a) / 100, V1);
         break;
     }
-    case 4: {
+    case UniformLoad: {
         auto V4 = [&](double x) { return Q - x * q / 100; };
         Curve(g, v.left, 0, Lr + 0.01, Lr / 100, V4);
         g.LineTo(sc.U, Y0q);
         break;
     }
-    case 5: {
+    case OpeningPiers: {
         auto V5 = [&](double x) { return Q - x * p0 / 100; };
         const CurveEnd e = Curve(g, v.left, 0, l, l / 100, V5);
         const double flat = e.value;
@@ -213,7 +214,6 @@ void DrawShearCurves(Scheme& sc, int loadCase, const Intensity& in, const Diagra
         Curve(g, v.right, 0, l, l / 100, V5);
         break;
     }
-    default: break;
     }
 }
 
@@ -283,14 +283,15 @@ double FittedScale(const SchemeLayout& L, double modelWidth)
     return fit > 0 && fit < L.s ? fit : L.s;
 }
 
-void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const Project& project)
+void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const ProjectSettings& settings,
+                const SchemeValues& sv)
 {
-    const SchemeValues& sv = project.scheme;
-    const double modelWidth = 2 * project.settings.pileSide + section.pileSpacing;   // the elevation
-    Scheme sc{g, L, FittedScale(L, modelWidth), L.unit,
-              project.settings.pileSide, section.pileSpacing, static_cast<double>(section.height),
-              section.wallLoad, sv.openingDistance,
-              sv.a, sv.clearSpan, sv.designSpan, sv.supportMoment, sv.spanMoment, sv.shear};
+    const double modelWidth = 2 * settings.pileSide + section.pileSpacing;   // the elevation
+    Scheme sc{.g = g, .L = L, .s = FittedScale(L, modelWidth), .u = L.unit,
+              .d = settings.pileSide, .L0 = section.pileSpacing,
+              .h = static_cast<double>(section.height), .q = section.wallLoad, .l = sv.openingDistance,
+              .a = sv.a, .clearSpan = sv.clearSpan, .designSpan = sv.designSpan,
+              .supportMoment = sv.supportMoment, .spanMoment = sv.spanMoment, .shear = sv.shear};
     const double s = sc.s, u = sc.u, d = sc.d, L0 = sc.L0, h = sc.h, a = sc.a, l = sc.l;
     const double Lr = sc.designSpan, Lsv = sc.clearSpan;
 
@@ -300,7 +301,7 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
 
     // Step 0: the screen clears its own area; the caption.
     if (L.clearArea) g.Rectangle(*L.clearArea);
-    g.TextOut(L.caption.x, L.caption.y, "Сечение №" + fmt::Int(section.number));
+    g.TextOut(L.caption.x, L.caption.y, "Сечение №" + numberformat::Int(section.number));
 
     // Step 1: elevation.
     sc.Box(0, 50, 2 * d + L0, 50 + h);
@@ -360,11 +361,11 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
         sc.SpanTitle(Label("Lр=", Lr, "см"), ToDevice(y - L.labelRise));
     }
 
-    const int loadCase = sv.loadCase;
-    if (loadCase != 1 && loadCase != 3 && loadCase != 4 && loadCase != 5) {
+    if (!IsLoadCase(sv.loadCase)) {
         g.SelectPen(ownPen);
         return;
     }
+    const auto loadCase = static_cast<LoadCase>(sv.loadCase);
 
     // Step 5: load diagram; the load pen and the red hatch stay selected from here on.
     g.SelectPen(L.loadPen);
@@ -377,17 +378,17 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
         const double xf2 = L.x0 + (1.5 * d + Lsv) * s;
         const int f1 = ToDevice(xf1), f2 = ToDevice(xf2);
         switch (loadCase) {
-        case 1:
-        case 3:
+        case SeparateTriangles:
+        case OverlappingTriangles:
             g.Polygon({{f1, Yg}, {f1, top}, {ToDevice(xf1 + a * s), Yg}});
             g.Polygon({{f2, Yg}, {f2, top}, {ToDevice(xf2 - a * s), Yg}});
             p0 = sc.q * Lr / a;
             break;
-        case 4:
+        case UniformLoad:
             g.Polygon({{f1, Yg}, {f1, top}, {f2, top}, {f2, Yg}});
             p0 = sc.q;
             break;
-        case 5: {
+        case OpeningPiers: {
             const int e1 = ToDevice(xf1 + l * s), e2 = ToDevice(xf2 - l * s);
             g.Polygon({{f1, Yg}, {f1, top}, {e1, top}, {e1, Yg}});
             g.Polygon({{e2, Yg}, {e2, top}, {f2, top}, {f2, Yg}});
@@ -406,7 +407,8 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
     sc.SpanTitle("Эпюра M, кН*м", Ym);
     sc.Line(U, Y0m, Z, Y0m);
     if (kM != 0) {
-        const Diagram m{CurveMap{Z, +1, Y0m, kM, s}, CurveMap{U, -1, Y0m, kM, s}};
+        const Diagram m{.left = {.origin = Z, .direction = +1, .baseline = Y0m, .k = kM, .s = s},
+                        .right = {.origin = U, .direction = -1, .baseline = Y0m, .k = kM, .s = s}};
         DrawMomentCurves(sc, loadCase, Intensity(p0, a, Lr), m, Y0m);
     }
     g.TextOut(Z, ToDevice(kM * Mpr + (Y0m + 10)), Label("Моп=-", Mop) + Label(", Мпр=", Mpr));
@@ -418,7 +420,8 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
     sc.SpanTitle("Эпюра Q, кН", Yq);
     sc.Line(U, Y0q, Z, Y0q);
     if (kQ != 0) {
-        const Diagram v{CurveMap{Z, +1, Y0q, kQ, s}, CurveMap{U, -1, Y0q, -kQ, s}};
+        const Diagram v{.left = {.origin = Z, .direction = +1, .baseline = Y0q, .k = kQ, .s = s},
+                        .right = {.origin = U, .direction = -1, .baseline = Y0q, .k = -kQ, .s = s}};
         DrawShearCurves(sc, loadCase, Intensity(p0, a, Lr), v, Y0q, kQ);
     }
     g.TextOut(Z, ToDevice(kQ * Q + (Y0q + 10)), Label("Qmin=-", Q) + Label(" ,Qmax=", Q));

@@ -4,7 +4,8 @@
 
 #include "graphics/Surface.h"
 
-class Project;
+struct ProjectSettings;
+struct SchemeValues;
 struct Section;
 
 namespace gfx {
@@ -61,9 +62,9 @@ SchemeLayout SheetSchemeLayout(const PrintSheet& sheet);
 double FittedScale(const SchemeLayout& layout, double modelWidth);
 
 // Draws the elevation, the dimensions, the calculation scheme and, for load cases 1, 3, 4 and 5,
-// the load and the moment and shear diagrams of the section, from the project's SchemeValues: the
-// caller calculates the section just before. Selects back the surface's own pen and brush.
+// the load and the moment and shear diagrams of the section, from the scheme values given (the
+// section's own: SchemeFor). Selects back the surface's own pen and brush.
 void DrawScheme(Surface& surface, const SchemeLayout& layout, const Section& section,
-                const Project& project);
+                const ProjectSettings& settings, const SchemeValues& scheme);
 
 }  // namespace gfx

@@ -15,7 +15,7 @@ constexpr int kUnitsPerInch = 2540;
 bool WriteDrawingPdf(const Drawing& drawing, const std::vector<size_t>& sheets, const TrueTypeFont& font,
                      ByteOutput& out)
 {
-    PdfDocument pdf(out, font, DrawingSheet::kWidth, DrawingSheet::kHeight, kUnitsPerInch);
+    PdfDocument pdf(out, font, DrawingSheet::kWidth, DrawingSheet::kHeight, kUnitsPerInch, "Чертеж");
     for (size_t sheet : sheets) {
         pdf.BeginPage();
         PaintSheet(pdf, drawing, sheet, pdf.PageRect());

@@ -10,6 +10,8 @@ namespace gfx {
 namespace {
 
 constexpr std::string_view kDiameter = "\u2300";
+// The grey of lines drawn at the smallest scale.
+constexpr double kLightestInk = 200;
 
 Point At(const DrawingTransform& t, double x, double y)
 {
@@ -121,9 +123,14 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
     // The direction of the drawing's x axis on the device, for the angle of texts.
     const double axis = std::atan2(-t.d, t.a) * 180 / M_PI;
 
-    const Pen linePen{kBlack, std::max(1, static_cast<int>(std::lround(style.lineWidth * k)))};
+    Color ink = kBlack;
+    if (style.fadeWhenSmall && k < 1) {
+        const auto grey = static_cast<std::uint8_t>(std::lround(kLightestInk * (1 - k)));
+        ink = Color{grey, grey, grey};
+    }
+    const Pen linePen{ink, std::max(1, static_cast<int>(std::lround(style.lineWidth * k)))};
     const Pen oldPen = g.SelectPen(linePen);
-    const Brush oldBrush = g.SelectBrush(Brush{BrushStyle::Solid, kBlack});
+    const Brush oldBrush = g.SelectBrush(Brush{BrushStyle::Solid, ink});
     const Color oldText = g.SetTextColor(kBlack);
     const BackgroundMode oldMode = g.SetBackgroundMode(BackgroundMode::Transparent);
     const bool texts = 3.0 * k >= style.smallestText;  // the sheet's texts are 2.5 and 3 high
@@ -147,9 +154,9 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
             if (!visible(Drawing::BoundsOf(l), whole)) continue;
             batch.emplace_back(At(t, l.x1, l.y1), At(t, l.x2, l.y2));
         }
-        g.Lines(batch);
+        g.DrawLines(batch);
         // Wide bars and dots are filled shapes whose outline adds no width of its own.
-        g.SelectPen(Pen{kBlack, 1});
+        g.SelectPen(Pen{ink, 1});
         for (size_t i = part.segments.begin; i < part.segments.end; ++i)
             if (visible(Drawing::BoundsOf(drawing.segments[i]), whole)) PaintSegment(g, t, drawing.segments[i]);
         for (size_t i = part.rings.begin; i < part.rings.end; ++i)

@@ -30,6 +30,9 @@ struct DrawingTransform {
 struct DrawingStyle {
     double lineWidth = 0.18;      // mm, for lines without a width of their own
     double smallestText = 1.5;    // device units of capital height below which a text is left out
+    // On screen, zoomed out below a device unit per millimetre, lines turn grey as they crowd
+    // together, so that a sheet still shows its tables instead of a black patch.
+    bool fadeWhenSmall = false;
 };
 
 // Paints the entities of the drawing that lie in the device rectangle `clip`, black on the

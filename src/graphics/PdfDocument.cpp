@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 
 #include "io/ByteOutput.h"
@@ -37,10 +38,32 @@ void Hex4(std::string& out, unsigned v)
     for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 0xF];
 }
 
+// A string of the document's own (title, creator) as UTF-16 with its byte-order mark.
+std::string TextString(std::string_view utf8)
+{
+    std::string out = "<FEFF";
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, i);
+        if (c > 0xFFFF) {
+            Hex4(out, static_cast<unsigned>(0xD800 + ((c - 0x10000) >> 10)));
+            Hex4(out, static_cast<unsigned>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            Hex4(out, static_cast<unsigned>(c));
+        }
+    }
+    return out + ">";
+}
+
 }  // namespace
 
-PdfDocument::PdfDocument(ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch)
-    : out_(out), font_(font), widthPt_(widthMm * kPtPerMm), heightPt_(heightMm * kPtPerMm), unitsPerInch_(unitsPerInch)
+PdfDocument::PdfDocument(ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch,
+                         std::string title)
+    : out_(out),
+      font_(font),
+      title_(std::move(title)),
+      widthPt_(widthMm * kPtPerMm),
+      heightPt_(heightMm * kPtPerMm),
+      unitsPerInch_(unitsPerInch)
 {
     // Objects 1 to 7: catalogue, page tree and the font's five objects, written at the end.
     offsets_.assign(7, 0);
@@ -196,6 +219,9 @@ bool PdfDocument::Finish()
     Write("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>\nendobj\n");
     StartObject(1);
     Write("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    const int info = NewObject();
+    StartObject(info);
+    Write("<< /Title " + TextString(title_) + " /Creator " + TextString("Дунмалет") + " >>\nendobj\n");
 
     const size_t xref = written_;
     std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
@@ -204,7 +230,7 @@ bool PdfDocument::Finish()
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", off);
         table += line;
     }
-    table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+    table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" +
              std::to_string(xref) + "\n%%EOF\n";
     Write(table);
     return ok_;

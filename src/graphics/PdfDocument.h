@@ -17,8 +17,9 @@ namespace gfx {
 // TrueType font and stay text (with their Unicode, so they can be selected and searched).
 class PdfDocument : public Surface {
 public:
-    // Pages of widthMm × heightMm.
-    PdfDocument(ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch);
+    // Pages of widthMm × heightMm; the title is the document's own, shown by readers.
+    PdfDocument(ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch,
+                std::string title);
 
     void BeginPage();
     void EndPage();
@@ -70,6 +71,7 @@ private:
 
     ByteOutput& out_;
     const TrueTypeFont& font_;
+    std::string title_;
     double widthPt_, heightPt_, unitsPerInch_;
     bool ok_ = true;
     size_t written_ = 0;

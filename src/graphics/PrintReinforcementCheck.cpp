@@ -57,7 +57,7 @@ void PrintReinforcementCheck(const Project& project, const ReinforcementCheckRep
     for (int p = from; p <= to; ++p) {
         sheet.device->StartPage();
         g.SelectFont(sheet.sheetFont);
-        DrawSheetFrame(sheet, fmt::Int(p), fmt::Int(pageCount), project.settings.orderNumber);
+        DrawSheetFrame(sheet, numberformat::Int(p), numberformat::Int(pageCount), project.settings.orderNumber);
         g.SelectFont(sheet.FontOfHeight(kHeadingHeight));
         g.TextOut(sheet.X(25), sheet.Top(kHeadingTop), report.heading);
         g.SelectFont(sheet.sheetFont);

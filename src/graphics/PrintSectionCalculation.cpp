@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc/SectionCalculator.h"
 #include "graphics/DrawScheme.h"
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
@@ -43,21 +42,21 @@ void PrintReinforcementSheet(PrintSheet& sheet, const Project& project, const Se
 
     g.TextOut(sheet.X(80), sheet.Top(5), "Сечение N " + n);
     const ListRow rows[] = {
-        {20, "Марка каркаса ", fmt::Int(sec.spatialCageMark)},
-        {30, "Диаметр верхней продольной арматуры", Unit("мм", fmt::Int(sec.topBarDiameter), kTopBottomSteel)},
-        {40, "Количество стержней", Unit("шт", fmt::Int(sec.flatCageCount))},
-        {50, "Диаметр нижней продольной арматуры", Unit("мм", fmt::Int(sec.bottomBarDiameter), kTopBottomSteel)},
-        {60, "Количество стержней", Unit("шт", fmt::Int(sec.flatCageCount))},
+        {20, "Марка каркаса ", numberformat::Int(sec.spatialCageMark)},
+        {30, "Диаметр верхней продольной арматуры", Unit("мм", numberformat::Int(sec.topBarDiameter), kTopBottomSteel)},
+        {40, "Количество стержней", Unit("шт", numberformat::Int(sec.flatCageCount))},
+        {50, "Диаметр нижней продольной арматуры", Unit("мм", numberformat::Int(sec.bottomBarDiameter), kTopBottomSteel)},
+        {60, "Количество стержней", Unit("шт", numberformat::Int(sec.flatCageCount))},
         {70, "Диаметр поперечных стержней на продольных каркасах",
-         Unit("мм", fmt::Int(sec.verticalBarDiameter), kWireSteel)},
-        {80, "Шаг стержней", Unit("мм", fmt::Fixed(sec.verticalBarSpacing, 0))},
-        {90, "Диаметр верхних поперечных стержней", Unit("мм", fmt::Int(sec.topTransverseDiameter), kWireSteel)},
-        {100, "Шаг стержней", Unit("мм", fmt::Fixed(sec.topTransverseSpacing, 0))},
+         Unit("мм", numberformat::Int(sec.verticalBarDiameter), kWireSteel)},
+        {80, "Шаг стержней", Unit("мм", numberformat::Fixed(sec.verticalBarSpacing, 0))},
+        {90, "Диаметр верхних поперечных стержней", Unit("мм", numberformat::Int(sec.topTransverseDiameter), kWireSteel)},
+        {100, "Шаг стержней", Unit("мм", numberformat::Fixed(sec.topTransverseSpacing, 0))},
         {110, "Диаметр нижних поперечных стержней",
-         Unit("мм", fmt::Int(sec.bottomTransverseDiameter),
+         Unit("мм", numberformat::Int(sec.bottomTransverseDiameter),
               sec.bottomTransverseCalculated ? kDesignedTransverseSteel : kWireSteel)},
-        {120, "Шаг стержней", Unit("мм", fmt::Fixed(sec.bottomTransverseSpacing, 0))},
-        {130, "Общий вес объемного каркаса", Unit("кг", fmt::Fixed(sec.cageWeight, 2))},
+        {120, "Шаг стержней", Unit("мм", numberformat::Fixed(sec.bottomTransverseSpacing, 0))},
+        {130, "Общий вес объемного каркаса", Unit("кг", numberformat::Fixed(sec.cageWeight, 2))},
     };
     for (const ListRow& row : rows) {
         const int y = sheet.Top(row.k);
@@ -68,31 +67,28 @@ void PrintReinforcementSheet(PrintSheet& sheet, const Project& project, const Se
     g.SelectFont(ownFont);
 }
 
-void PrintSchemeSheet(PrintSheet& sheet, const Project& project, const Section& sec)
+void PrintSchemeSheet(PrintSheet& sheet, const Project& project, const Section& sec, const SchemeValues& scheme)
 {
     Surface& g = sheet.Page();
     sheet.device->StartPage();
     const Font ownFont = g.SelectFont(sheet.sheetFont);
     DrawSheetFrame(sheet, "2", "2", project.settings.orderNumber);
-    DrawScheme(g, SheetSchemeLayout(sheet), sec, project);
+    DrawScheme(g, SheetSchemeLayout(sheet), sec, project.settings, scheme);
     FinishPrintPage(sheet);
     g.SelectFont(ownFont);
 }
 
 }  // namespace
 
-void PrintSectionCalculation(Project& project, Section& section, PrintDialog& dialog,
-                             MessageSink& messages)
+void PrintSectionCalculation(const Project& project, const Section& section, const SchemeValues& scheme,
+                             PrintDialog& dialog, MessageSink& messages)
 {
-    const std::string n = fmt::Int(section.number);
-    // The results and the scheme values must be this section's own.
-    SectionCalculator::CalculateLongitudinal(project, section);
-    SectionCalculator::CalculateTransverse(project, section);
+    const std::string n = numberformat::Int(section.number);
 
     std::optional<PrintSheet> sheet = StartPrintJob(dialog, messages, "Сечение N " + n, 2);
     if (!sheet) return;
     if (sheet->from == 1) PrintReinforcementSheet(*sheet, project, section, n);
-    if (sheet->to != 1) PrintSchemeSheet(*sheet, project, section);
+    if (sheet->to != 1) PrintSchemeSheet(*sheet, project, section, scheme);
     FinishPrintJob(*sheet);
 }
 

@@ -150,14 +150,14 @@ constexpr std::string_view kWireSteel = "A240";
 // "%Wd": right-justified in W places.
 std::string IntRight(int value, int width)
 {
-    std::string digits = fmt::Int(value);
+    std::string digits = numberformat::Int(value);
     if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), ' ');
     return digits;
 }
 
 std::string NumberPair(int number)
 {
-    return fmt::Int(number) + "-" + fmt::Int(number);
+    return numberformat::Int(number) + "-" + numberformat::Int(number);
 }
 
 // The table's own notation: a position below an integer base is trunc(base + k × mm).
@@ -208,22 +208,22 @@ void DrawInputRow(const TablePage& t, int y, const Section& s)
     const struct { double x; std::string text; } cells[] = {
         {21, NumberPair(s.number)},
         {31, s.singleSpan ? "одно" : "мног"},
-        {41, fmt::Int(s.width)},
-        {51, fmt::Int(s.height)},
-        {61, fmt::Int(s.masonryThickness)},
-        {71, fmt::Fixed(s.pileSpacing, 1)},
+        {41, numberformat::Int(s.width)},
+        {51, numberformat::Int(s.height)},
+        {61, numberformat::Int(s.masonryThickness)},
+        {71, numberformat::Fixed(s.pileSpacing, 1)},
         {81, s.staggeredPiles ? "шахм" : "прям"},
-        {91, fmt::Int(s.pileRows)},
-        {101, fmt::Int(s.flatCageCount)},
-        {111, fmt::Int(s.cageLength)},
-        {121, fmt::Int(s.freeEndX)},
-        {131, fmt::Int(s.freeEndY)},
-        {141, fmt::Int(s.spatialCageMark)},
-        {151, fmt::Int(s.spatialCageCount)},
-        {161, fmt::Fixed(s.pileLoad, 1)},
-        {171, fmt::Fixed(s.wallLoad, 1)},
-        {183, fmt::Fixed(s.openingDistance, 1)},
-        {193, fmt::Fixed(s.masonryModulus, 1)},
+        {91, numberformat::Int(s.pileRows)},
+        {101, numberformat::Int(s.flatCageCount)},
+        {111, numberformat::Int(s.cageLength)},
+        {121, numberformat::Int(s.freeEndX)},
+        {131, numberformat::Int(s.freeEndY)},
+        {141, numberformat::Int(s.spatialCageMark)},
+        {151, numberformat::Int(s.spatialCageCount)},
+        {161, numberformat::Fixed(s.pileLoad, 1)},
+        {171, numberformat::Fixed(s.wallLoad, 1)},
+        {183, numberformat::Fixed(s.openingDistance, 1)},
+        {193, numberformat::Fixed(s.masonryModulus, 1)},
     };
     for (const auto& c : cells) t.g.TextOut(t.X(c.x), y, c.text);
 }
@@ -232,18 +232,18 @@ void DrawResultRow(const TablePage& t, int y, const Section& s)
 {
     const struct { double x; std::string text; } cells[] = {
         {21, NumberPair(s.number)},
-        {31, fmt::Int(s.spatialCageMark)},
+        {31, numberformat::Int(s.spatialCageMark)},
         {46, IntRight(s.topBarDiameter, 2)},
         {61, IntRight(s.flatCageCount, 3)},
         {76, IntRight(s.bottomBarDiameter, 2)},
         {91, IntRight(s.flatCageCount, 3)},
         {106, IntRight(s.verticalBarDiameter, 2)},
-        {121, fmt::FixedRight(s.verticalBarSpacing, 4, 0)},
+        {121, numberformat::FixedRight(s.verticalBarSpacing, 4, 0)},
         {136, IntRight(s.topTransverseDiameter, 2)},
-        {151, fmt::FixedRight(s.topTransverseSpacing, 4, 0)},
+        {151, numberformat::FixedRight(s.topTransverseSpacing, 4, 0)},
         {166, IntRight(s.bottomTransverseDiameter, 2)},
         {182, std::string(s.bottomTransverseCalculated ? kDesignedSteel : kWireSteel)},
-        {192, fmt::FixedRight(s.bottomTransverseSpacing, 4, 0)},
+        {192, numberformat::FixedRight(s.bottomTransverseSpacing, 4, 0)},
     };
     for (const auto& c : cells) t.g.TextOut(t.X(c.x), y, c.text);
 }
@@ -287,7 +287,7 @@ void PrintSectionTable(const Project& project, PrintDialog& dialog, MessageSink&
 
     for (int p = sheet.from; p <= sheet.to && next < sections.size(); ++p) {
         sheet.device->StartPage();
-        DrawSheetFrame(sheet, fmt::Int(p), fmt::Int(pageCount), project.settings.orderNumber);
+        DrawSheetFrame(sheet, numberformat::Int(p), numberformat::Int(pageCount), project.settings.orderNumber);
         g.TextOut(t.X(25), t.Below(Y0, 1), "Исходные данные:");
         g.TextOut(t.X(25), t.Below(Y0, 6), className);
         g.TextOut(t.X(25), sheet.Top(130), "Результаты расчета ");

@@ -4,7 +4,7 @@
 
 namespace gfx {
 
-void Surface::Lines(const std::vector<std::pair<Point, Point>>& lines)
+void Surface::DrawLines(const std::vector<std::pair<Point, Point>>& lines)
 {
     for (const auto& [from, to] : lines) {
         MoveTo(from.x, from.y);

@@ -70,7 +70,7 @@ public:
     virtual void LineTo(int x, int y) = 0;
     // Separate lines from first to second point each, as MoveTo and LineTo would draw them; a
     // surface may draw them in one go. The current position is left at the last line's end.
-    virtual void Lines(const std::vector<std::pair<Point, Point>>& lines);
+    virtual void DrawLines(const std::vector<std::pair<Point, Point>>& lines);
     // Outlined with the pen, filled with the brush.
     virtual void Rectangle(const Rect& r) = 0;
     virtual void Polygon(const std::vector<Point>& points) = 0;

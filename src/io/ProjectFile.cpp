@@ -67,7 +67,7 @@ std::optional<std::uint64_t> DeclaredFileSize(const std::uint8_t* data, size_t s
     Reader head(data + 10);
     const int count = head.Int();
     const int textLength = head.Int();
-    if (count < 0 || textLength < 0 || textLength > ranges::kOrderNumberLength) return std::nullopt;
+    if (count < 0 || textLength < 0 || textLength > inputranges::kOrderNumberLength) return std::nullopt;
     return kHeaderFixed + static_cast<std::uint64_t>(textLength) +
            static_cast<std::uint64_t>(count) * kSectionRecordSize;
 }
@@ -156,7 +156,7 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
     s.minBarIndex = r.Int();
     s.beddingMaterial = r.Int();
     s.drawingScale = r.Int();
-    if (!ranges::SettingsValid(s)) return std::nullopt;
+    if (!inputranges::SettingsValid(s)) return std::nullopt;
 
     content.sections.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
@@ -180,7 +180,7 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
         c->openingDistance = rec.Real();
         c->staggeredPiles = rec.Int();
         c->pileRows = rec.Int();
-        if (!ranges::StoredSectionValid(*c)) return std::nullopt;
+        if (!inputranges::StoredSectionValid(*c)) return std::nullopt;
         content.sections.push_back(std::move(c));
     }
     return content;

@@ -37,7 +37,7 @@ void AppendShortest(std::string& out, double value)
 }
 
 template <int Section::*M>
-void IntCell(std::string& out, const Section& s, char) { fmt::AppendInt(out, s.*M); }
+void IntCell(std::string& out, const Section& s, char) { numberformat::AppendInt(out, s.*M); }
 template <double Section::*M>
 void RealCell(std::string& out, const Section& s, char) { AppendShortest(out, s.*M); }
 
@@ -65,7 +65,7 @@ const ResultColumn kResults[] = {
 void AppendInputCell(std::string& out, const Field& f, const Section& s)
 {
     switch (f.kind) {
-    case Kind::Int: fmt::AppendInt(out, s.*f.intMember); break;
+    case Kind::Int: numberformat::AppendInt(out, s.*f.intMember); break;
     case Kind::Real: AppendShortest(out, s.*f.realMember); break;
     case Kind::SpanScheme:
         out += s.singleSpan != 0 ? sectionfields::kSingleSpanText : sectionfields::kMultiSpanText;
@@ -282,7 +282,7 @@ std::string ReadCell(const Field& f, std::string_view cell, Section& s)
         const auto v = CellInt(cell);
         const bool inInt = v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max();
         if (!v || (!inInt && !f.intRange)) return std::string(inputmsg::kEnterInt);
-        if (!inInt || (f.intRange && !ranges::In(static_cast<int>(*v), *f.intRange)))
+        if (!inInt || (f.intRange && !inputranges::In(static_cast<int>(*v), *f.intRange)))
             return inputmsg::IntOutside(*f.intRange);
         s.*f.intMember = static_cast<int>(*v);
         return {};
@@ -290,7 +290,7 @@ std::string ReadCell(const Field& f, std::string_view cell, Section& s)
     case Kind::Real: {
         const auto v = CellReal(cell);
         if (!v) return std::string(inputmsg::kEnterReal);
-        if (!ranges::In(*v, f.realRange)) return inputmsg::RealOutside(f.realRange);
+        if (!inputranges::In(*v, f.realRange)) return inputmsg::RealOutside(f.realRange);
         s.*f.realMember = *v;
         return {};
     }
@@ -347,8 +347,8 @@ Parsed Parse(std::string_view text)
             std::string message = ReadCell(fields[i], cell, s);
             if (!message.empty()) {
                 result.sections.clear();
-                result.error = fmt::Substitute("Строка %1, столбец «%2»: %3",
-                                               {fmt::Int(row), fields[i].name, message});
+                result.error = numberformat::Substitute("Строка %1, столбец «%2»: %3",
+                                               {numberformat::Int(row), fields[i].name, message});
                 return result;
             }
         }

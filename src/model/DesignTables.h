@@ -6,6 +6,11 @@
 // B10 to B30 after SP 63.13330. Only the derived material values change, with the settings.
 struct DesignTables {
     static constexpr int kBarCount = 14;
+    static constexpr int kLargestBar = kBarCount - 1;   // 40 mm
+    // The vertical bars of the flat cages go up to 18 mm: the indices below this one.
+    static constexpr int kVerticalBarEnd = 7;
+    // The designed bottom transverse bars start at 10 mm.
+    static constexpr int kSmallestBottomTransverseBar = 2;
     static constexpr int kClassCount = 5;
 
     double punchingAxisDistance = 5;   // cm

@@ -4,15 +4,15 @@
 
 namespace inputmsg {
 
-std::string IntOutside(ranges::IntRange range)
+std::string IntOutside(inputranges::IntRange range)
 {
-    return fmt::Substitute("Введите целое число между %1 и %2", {fmt::Int(range.lo), fmt::Int(range.hi)});
+    return numberformat::Substitute("Введите целое число между %1 и %2", {numberformat::Int(range.lo), numberformat::Int(range.hi)});
 }
 
-std::string RealOutside(ranges::RealRange range)
+std::string RealOutside(inputranges::RealRange range)
 {
-    return fmt::Substitute("Введите число между %1 и %2",
-                           {fmt::General(range.lo, 15), fmt::General(range.hi, 15)});
+    return numberformat::Substitute("Введите число между %1 и %2",
+                           {numberformat::General(range.lo, 15), numberformat::General(range.hi, 15)});
 }
 
 }  // namespace inputmsg

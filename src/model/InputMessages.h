@@ -12,8 +12,8 @@ namespace inputmsg {
 inline constexpr std::string_view kEnterInt = "Введите целое число";
 inline constexpr std::string_view kEnterReal = "Введите число";
 // "Введите целое число между %1 и %2" with the bounds as decimal integers.
-std::string IntOutside(ranges::IntRange range);
+std::string IntOutside(inputranges::IntRange range);
 // "Введите число между %1 и %2" with the bounds as "%.15g" writes them.
-std::string RealOutside(ranges::RealRange range);
+std::string RealOutside(inputranges::RealRange range);
 
 }  // namespace inputmsg

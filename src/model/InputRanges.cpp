@@ -1,6 +1,6 @@
 #include "model/InputRanges.h"
 
-namespace ranges {
+namespace inputranges {
 
 bool SettingsValid(const ProjectSettings& s)
 {
@@ -26,4 +26,4 @@ bool StoredSectionValid(const Section& s)
            In(s.pileRows, kPileRows);
 }
 
-}  // namespace ranges
+}  // namespace inputranges

@@ -5,7 +5,7 @@
 
 // The inclusive ranges the input and settings dialogs accept; the file reader accepts the same,
 // so nothing it lets through can index outside a table or drive a loop without end.
-namespace ranges {
+namespace inputranges {
 
 struct IntRange { int lo, hi; };
 struct RealRange { double lo, hi; };
@@ -54,4 +54,4 @@ bool SettingsValid(const ProjectSettings& s);
 // number and spatialCageMark are not limited (copying raises them past any range).
 bool StoredSectionValid(const Section& s);
 
-}  // namespace ranges
+}  // namespace inputranges

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace fmt {
+namespace numberformat {
 namespace {
 
 // Large enough for any double in fixed notation with the few decimals the program asks for.
@@ -142,4 +142,4 @@ std::string Substitute(std::string_view pattern, std::initializer_list<std::stri
     return out;
 }
 
-}  // namespace fmt
+}  // namespace numberformat

@@ -5,7 +5,7 @@
 
 // Locale-independent versions of the printf formats the program writes; they append to a buffer
 // so that the drawing export formats without a heap allocation per number.
-namespace fmt {
+namespace numberformat {
 
 // "%.Nf": fixed notation with N decimals, rounded as printf rounds.
 void AppendFixed(std::string& out, double value, int decimals);
@@ -31,4 +31,4 @@ std::string Round17(double value);
 // Replaces every "%1", "%2" … in a template with the given texts.
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args);
 
-}  // namespace fmt
+}  // namespace numberformat

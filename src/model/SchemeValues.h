@@ -8,6 +8,11 @@ enum LoadCase : int {
     OpeningPiers = 5,
 };
 
+constexpr bool IsLoadCase(int v)
+{
+    return v == SeparateTriangles || v == OverlappingTriangles || v == UniformLoad || v == OpeningPiers;
+}
+
 // What the longitudinal calculation of the section calculated last leaves for the scheme view
 // and the calculation printout.
 struct SchemeValues {

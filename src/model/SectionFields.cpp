@@ -4,15 +4,15 @@ namespace sectionfields {
 namespace {
 
 Field IntField(std::string_view caption, std::string_view name, int Section::*member,
-               std::optional<ranges::IntRange> range)
+               std::optional<inputranges::IntRange> range)
 {
-    return {caption, name, Kind::Int, member, nullptr, range, {}};
+    return {.caption = caption, .name = name, .kind = Kind::Int, .intMember = member, .intRange = range};
 }
 
 Field RealField(std::string_view caption, std::string_view name, double Section::*member,
-                ranges::RealRange range)
+                inputranges::RealRange range)
 {
-    return {caption, name, Kind::Real, nullptr, member, std::nullopt, range};
+    return {.caption = caption, .name = name, .kind = Kind::Real, .realMember = member, .realRange = range};
 }
 
 }  // namespace
@@ -21,32 +21,34 @@ const std::array<Field, kInputCount>& InputFields()
 {
     static const std::array<Field, kInputCount> fields = {
         IntField("№", "№", &Section::number, std::nullopt),
-        Field{"Расчетная cхема", "Расчетная cхема", Kind::SpanScheme, &Section::singleSpan},
-        IntField("Ширина ростверка, см", "Ширина ростверка", &Section::width, ranges::kWidth),
-        IntField("Высота ростверка, см", "Высота ростверка", &Section::height, ranges::kHeight),
-        IntField("Ширина кладки, см", "Ширина кладки", &Section::masonryThickness, ranges::kMasonryThickness),
+        Field{.caption = "Расчетная cхема", .name = "Расчетная cхема", .kind = Kind::SpanScheme,
+              .intMember = &Section::singleSpan},
+        IntField("Ширина ростверка, см", "Ширина ростверка", &Section::width, inputranges::kWidth),
+        IntField("Высота ростверка, см", "Высота ростверка", &Section::height, inputranges::kHeight),
+        IntField("Ширина кладки, см", "Ширина кладки", &Section::masonryThickness, inputranges::kMasonryThickness),
         RealField("Расст. между осями свай, см", "Расст. между осями свай", &Section::pileSpacing,
-                  ranges::kStoredPileSpacing),
-        Field{"Тип расположения свай", "Тип расположения свай", Kind::PileLayout, &Section::staggeredPiles},
-        IntField("Кол-во рядов свай", "Кол-во рядов свай", &Section::pileRows, ranges::kPileRows),
+                  inputranges::kStoredPileSpacing),
+        Field{.caption = "Тип расположения свай", .name = "Тип расположения свай", .kind = Kind::PileLayout,
+              .intMember = &Section::staggeredPiles},
+        IntField("Кол-во рядов свай", "Кол-во рядов свай", &Section::pileRows, inputranges::kPileRows),
         IntField("Кол-во плоских каркасов", "Кол-во плоских каркасов", &Section::flatCageCount,
-                 ranges::kFlatCageCount),
-        IntField("Длина каркаса, мм", "Длина каркаса", &Section::cageLength, ranges::kCageLength),
+                 inputranges::kFlatCageCount),
+        IntField("Длина каркаса, мм", "Длина каркаса", &Section::cageLength, inputranges::kCageLength),
         IntField("Длины свободных концов X, мм", "Длины свободных концов X", &Section::freeEndX,
-                 ranges::kFreeEnd),
+                 inputranges::kFreeEnd),
         IntField("Длины свободных концов Y, мм", "Длины свободных концов Y", &Section::freeEndY,
-                 ranges::kFreeEnd),
+                 inputranges::kFreeEnd),
         IntField("Объемный каркас марка", "Объемный каркас марка", &Section::spatialCageMark, std::nullopt),
         IntField("Объемный каркас кол-во", "Объемный каркас кол-во", &Section::spatialCageCount,
-                 ranges::kSpatialCageCount),
+                 inputranges::kSpatialCageCount),
         RealField("Расчетная нагрузка на сваю, кН", "Расчетная нагрузка на сваю", &Section::pileLoad,
-                  ranges::kPileLoad),
+                  inputranges::kPileLoad),
         RealField("Расч. нагрузка на ростверк, кН/м", "Расч. нагрузка на ростверк", &Section::wallLoad,
-                  ranges::kWallLoad),
+                  inputranges::kWallLoad),
         RealField("Расст. от грани сваи до проема, см", "Расст. от грани сваи до проема",
-                  &Section::openingDistance, ranges::kOpeningDistance),
+                  &Section::openingDistance, inputranges::kOpeningDistance),
         RealField("Модуль деформации кладки E, МПа", "Модуль деформации кладки E", &Section::masonryModulus,
-                  ranges::kMasonryModulus),
+                  inputranges::kMasonryModulus),
     };
     return fields;
 }

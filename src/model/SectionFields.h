@@ -28,8 +28,8 @@ struct Field {
     Kind kind;
     int Section::*intMember = nullptr;
     double Section::*realMember = nullptr;
-    std::optional<ranges::IntRange> intRange{};
-    ranges::RealRange realRange{};
+    std::optional<inputranges::IntRange> intRange{};
+    inputranges::RealRange realRange{};
 };
 
 inline constexpr size_t kInputCount = 18;

@@ -181,7 +181,7 @@ void QtSurface::LineTo(int x, int y)
     current_ = to;
 }
 
-void QtSurface::Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
+void QtSurface::DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
 {
     if (lines.empty()) return;
     RestorePen();

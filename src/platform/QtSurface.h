@@ -34,7 +34,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void Lines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
+    void DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines) override;
     void Rectangle(const gfx::Rect& r) override;
     void Polygon(const std::vector<gfx::Point>& points) override;
     void Ellipse(const gfx::Rect& r) override;

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "calc/SectionCalculator.h"
+#include "calc/SchemeFor.h"
 #include "graphics/DrawScheme.h"
 #include "model/Project.h"
 #include "platform/QtSurface.h"
@@ -53,16 +53,13 @@ void CGraphDlg::OnPaint()
         surface.Rectangle(client);
         return;
     }
-    // The scheme values belong to the section calculated last: calculate this one again.
-    SectionCalculator::CalculateLongitudinal(project_, *section);
-    SectionCalculator::CalculateTransverse(project_, *section);
     // A window manager may ignore the minimum size: below it, draw at the smallest positive scale
     // and let the bottom be cut off rather than turn the picture upside down.
     gfx::Rect scaleArea = client;
     scaleArea.bottom = std::max(scaleArea.bottom, scaleArea.top + MinimumClientHeight());
     gfx::SchemeLayout layout = gfx::ScreenSchemeLayout(scaleArea, *section);
     layout.clearArea = client;
-    gfx::DrawScheme(surface, layout, *section, project_);
+    gfx::DrawScheme(surface, layout, *section, project_.settings, SchemeFor(project_, *section));
 }
 
 void CGraphDlg::OnSizing()

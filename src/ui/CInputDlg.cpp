@@ -20,7 +20,7 @@ QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* seco
 }  // namespace
 
 CInputDlg::CInputDlg(const Project& project, QWidget* parent)
-    : QDialog(parent), pileSpacingRange_(ranges::PileSpacing(project.settings.pileSide))
+    : QDialog(parent), pileSpacingRange_(inputranges::PileSpacing(project.settings.pileSide))
 {
     using namespace controls;
     Template(this, QStringLiteral("Параметры сечения"), 293, 346);
@@ -120,21 +120,21 @@ void CInputDlg::accept()
     Section v = values_;
     FieldChecker check(this, warn_);
     check.Int(number_, v.number);
-    check.Int(width_, v.width, ranges::kWidth);
-    check.Int(height_, v.height, ranges::kHeight);
-    check.Int(masonryThickness_, v.masonryThickness, ranges::kMasonryThickness);
+    check.Int(width_, v.width, inputranges::kWidth);
+    check.Int(height_, v.height, inputranges::kHeight);
+    check.Int(masonryThickness_, v.masonryThickness, inputranges::kMasonryThickness);
     check.Real(pileSpacing_, v.pileSpacing, pileSpacingRange_);
-    check.Int(pileRows_, v.pileRows, ranges::kPileRows);
-    check.Int(flatCageCount_, v.flatCageCount, ranges::kFlatCageCount);
-    check.Int(cageLength_, v.cageLength, ranges::kCageLength);
-    check.Int(freeEndX_, v.freeEndX, ranges::kFreeEnd);
-    check.Int(freeEndY_, v.freeEndY, ranges::kFreeEnd);
-    check.Int(spatialCageMark_, v.spatialCageMark, ranges::kSpatialCageMark);
-    check.Int(spatialCageCount_, v.spatialCageCount, ranges::kSpatialCageCount);
-    check.Real(pileLoad_, v.pileLoad, ranges::kPileLoad);
-    check.Real(wallLoad_, v.wallLoad, ranges::kWallLoad);
-    check.Real(openingDistance_, v.openingDistance, ranges::kOpeningDistance);
-    check.Real(masonryModulus_, v.masonryModulus, ranges::kMasonryModulus);
+    check.Int(pileRows_, v.pileRows, inputranges::kPileRows);
+    check.Int(flatCageCount_, v.flatCageCount, inputranges::kFlatCageCount);
+    check.Int(cageLength_, v.cageLength, inputranges::kCageLength);
+    check.Int(freeEndX_, v.freeEndX, inputranges::kFreeEnd);
+    check.Int(freeEndY_, v.freeEndY, inputranges::kFreeEnd);
+    check.Int(spatialCageMark_, v.spatialCageMark, inputranges::kSpatialCageMark);
+    check.Int(spatialCageCount_, v.spatialCageCount, inputranges::kSpatialCageCount);
+    check.Real(pileLoad_, v.pileLoad, inputranges::kPileLoad);
+    check.Real(wallLoad_, v.wallLoad, inputranges::kWallLoad);
+    check.Real(openingDistance_, v.openingDistance, inputranges::kOpeningDistance);
+    check.Real(masonryModulus_, v.masonryModulus, inputranges::kMasonryModulus);
     if (!check.Passed()) return;
     // Span scheme index 0 is the single-span scheme.
     v.singleSpan = spanScheme_->checkedId() == 0 ? 1 : 0;

@@ -30,7 +30,7 @@ private:
     void Show(const Section& values);
 
     Section values_;  // only the input fields are used
-    ranges::RealRange pileSpacingRange_;
+    inputranges::RealRange pileSpacingRange_;
     WarningFn warn_ = ShowWarningBox;
 
     QLineEdit* number_;

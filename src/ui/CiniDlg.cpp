@@ -36,7 +36,7 @@ CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(par
 
     Label(this, QStringLiteral("N заказа"), 21, 13, 36, 9);
     orderNumber_ = Edit(this, QStringLiteral("orderNumber"), 58, 10, 53, 14);
-    orderNumber_->setMaxLength(ranges::kOrderNumberLength);
+    orderNumber_->setMaxLength(inputranges::kOrderNumberLength);
     Label(this, QStringLiteral("Масштаб чертежа"), 155, 13, 62, 11);
     drawingScale_ = List(this, QStringLiteral("drawingScale"),
                          {QStringLiteral("НЕТ"), QStringLiteral("1:10"), QStringLiteral("1:20"),
@@ -105,19 +105,19 @@ void CiniDlg::accept()
 {
     ProjectSettings v = values_;
     FieldChecker check(this, warn_);
-    check.Real(beddingThickness_, v.beddingThickness, ranges::kBeddingThickness);
-    check.Real(beddingOverhang_, v.beddingOverhang, ranges::kBeddingOverhang);
-    check.Real(bottomAxisDistance_, v.bottomAxisDistance, ranges::kAxisDistance);
-    check.Real(topAxisDistance_, v.topAxisDistance, ranges::kAxisDistance);
-    check.Real(pileSide_, v.pileSide, ranges::kPileSide);
+    check.Real(beddingThickness_, v.beddingThickness, inputranges::kBeddingThickness);
+    check.Real(beddingOverhang_, v.beddingOverhang, inputranges::kBeddingOverhang);
+    check.Real(bottomAxisDistance_, v.bottomAxisDistance, inputranges::kAxisDistance);
+    check.Real(topAxisDistance_, v.topAxisDistance, inputranges::kAxisDistance);
+    check.Real(pileSide_, v.pileSide, inputranges::kPileSide);
     v.concreteClass = concreteClass_->currentIndex();
     check.FileText(orderNumber_, v.orderNumber);
-    check.Real(gammaB_, v.gammaB, ranges::kGammaB);
-    check.Real(bottomTransverseMinSpacing_, v.bottomTransverseMinSpacing, ranges::kBottomTransverseMinSpacing);
-    check.Real(bottomTransverseMaxSpacing_, v.bottomTransverseMaxSpacing, ranges::kBottomTransverseMaxSpacing);
-    check.Real(topTransverseSpacing_, v.topTransverseSpacing, ranges::kTopTransverseSpacing);
-    check.Real(verticalMinSpacing_, v.verticalMinSpacing, ranges::kVerticalSpacing);
-    check.Real(verticalMaxSpacing_, v.verticalMaxSpacing, ranges::kVerticalSpacing);
+    check.Real(gammaB_, v.gammaB, inputranges::kGammaB);
+    check.Real(bottomTransverseMinSpacing_, v.bottomTransverseMinSpacing, inputranges::kBottomTransverseMinSpacing);
+    check.Real(bottomTransverseMaxSpacing_, v.bottomTransverseMaxSpacing, inputranges::kBottomTransverseMaxSpacing);
+    check.Real(topTransverseSpacing_, v.topTransverseSpacing, inputranges::kTopTransverseSpacing);
+    check.Real(verticalMinSpacing_, v.verticalMinSpacing, inputranges::kVerticalSpacing);
+    check.Real(verticalMaxSpacing_, v.verticalMaxSpacing, inputranges::kVerticalSpacing);
     if (!check.Passed()) return;
     v.minBarIndex = minBar_->currentIndex() + kFirstListedBar;
     v.beddingMaterial = beddingMaterial_->currentIndex();

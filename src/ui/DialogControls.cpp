@@ -165,7 +165,7 @@ void ShowText(QLineEdit* edit, const QString& text)
     edit->setCursorPosition(0);
 }
 
-void ShowInt(QLineEdit* edit, int value) { ShowText(edit, QString::fromStdString(fmt::Int(value))); }
+void ShowInt(QLineEdit* edit, int value) { ShowText(edit, QString::fromStdString(numberformat::Int(value))); }
 
 void ShowReal(QLineEdit* edit, double value) { ShowText(edit, QString::fromStdString(fields::ShowReal(value))); }
 

@@ -92,7 +92,9 @@ void DrawingCanvas::paintEvent(QPaintEvent* event)
         painter.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)), Qt::white);
     }
     QtSurface surface(painter, palette());
-    gfx::PaintDrawing(surface, drawing_, transform_, clip);
+    gfx::DrawingStyle style;
+    style.fadeWhenSmall = true;
+    gfx::PaintDrawing(surface, drawing_, transform_, clip, style);
 }
 
 void DrawingCanvas::resizeEvent(QResizeEvent*)

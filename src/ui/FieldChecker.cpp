@@ -12,12 +12,12 @@ void ShowWarningBox(QWidget* dialog, const QString& text)
     box.exec();
 }
 
-void FieldChecker::Int(QLineEdit* field, int& out, std::optional<ranges::IntRange> range)
+void FieldChecker::Int(QLineEdit* field, int& out, std::optional<inputranges::IntRange> range)
 {
     if (!failed_) Take(field, out, fields::CheckInt(field->text().toStdString(), range));
 }
 
-void FieldChecker::Real(QLineEdit* field, double& out, ranges::RealRange range)
+void FieldChecker::Real(QLineEdit* field, double& out, inputranges::RealRange range)
 {
     if (!failed_) Take(field, out, fields::CheckReal(field->text().toStdString(), range));
 }

@@ -75,22 +75,22 @@ std::optional<double> ReadReal(std::string_view text)
     return negative ? -value : value;
 }
 
-Checked<int> CheckInt(std::string_view text, std::optional<ranges::IntRange> range)
+Checked<int> CheckInt(std::string_view text, std::optional<inputranges::IntRange> range)
 {
     std::optional<int> v = ReadInt(text);
     if (!v) return {std::nullopt, std::string(inputmsg::kEnterInt)};
-    if (range && !ranges::In(*v, *range)) return {std::nullopt, inputmsg::IntOutside(*range)};
+    if (range && !inputranges::In(*v, *range)) return {std::nullopt, inputmsg::IntOutside(*range)};
     return {v, {}};
 }
 
-Checked<double> CheckReal(std::string_view text, ranges::RealRange range)
+Checked<double> CheckReal(std::string_view text, inputranges::RealRange range)
 {
     std::optional<double> v = ReadReal(text);
     if (!v) return {std::nullopt, std::string(inputmsg::kEnterReal)};
-    if (!ranges::In(*v, range)) return {std::nullopt, inputmsg::RealOutside(range)};
+    if (!inputranges::In(*v, range)) return {std::nullopt, inputmsg::RealOutside(range)};
     return {v, {}};
 }
 
-std::string ShowReal(double value) { return fmt::General(value, 15); }
+std::string ShowReal(double value) { return numberformat::General(value, 15); }
 
 }  // namespace fields

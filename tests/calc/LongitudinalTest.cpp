@@ -36,15 +36,16 @@ TEST(Longitudinal, SchemeValuesOfATypicalSection)
     Project p;
     Section s = MakeSection(kTypical);
     SectionCalculator::CalculateLongitudinal(p, s);
-    const double inertia = 110.0 * 60 * 60 * 60 / 12;
-    EXPECT_EQ(p.scheme.inertia, inertia);
-    EXPECT_DOUBLE_EQ(p.scheme.a, 3.1415 * std::pow(inertia * 24000 / 2200 / 64, 0.3333333333333333));
+    // I = 110 × 60³ / 12; a = 3.1415 ∛(I × Eb / E / 64) with Eb = 24000 (B15) and E = 2200.
+    EXPECT_EQ(p.scheme.inertia, 1980000);
+    EXPECT_NEAR(p.scheme.a, 218.723269811918, 1e-9);
     EXPECT_EQ(p.scheme.clearSpan, 150);
     EXPECT_EQ(p.scheme.designSpan, 180);  // two pile rows: the pile spacing
     EXPECT_EQ(p.scheme.loadCase, 4);      // a ≈ 219 cm reaches over the 150 cm clear span
-    EXPECT_DOUBLE_EQ(p.scheme.supportMoment, 150.0 * 180 * 180 / 12 / 10000);
-    EXPECT_DOUBLE_EQ(p.scheme.spanMoment, 150.0 * 180 * 180 / 24 / 10000);
-    EXPECT_DOUBLE_EQ(p.scheme.shear, 0.5 * 150 * 180 / 100);
+    // q L² / 12 and q L² / 24 with q = 150 kN/m over L = 1.8 m; the shear q L / 2.
+    EXPECT_DOUBLE_EQ(p.scheme.supportMoment, 40.5);
+    EXPECT_DOUBLE_EQ(p.scheme.spanMoment, 20.25);
+    EXPECT_DOUBLE_EQ(p.scheme.shear, 135);
     EXPECT_EQ(s.longitudinalOk, 1);
     EXPECT_EQ(s.bottomBarDiameter, p.tables.barDiameters[s.bottomBarIndex]);
     EXPECT_GT(s.verticalBarSpacing, 0);

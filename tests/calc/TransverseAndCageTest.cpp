@@ -11,7 +11,7 @@ namespace {
 
 TEST(Transverse, OneRowOrNarrowGrillageTakesTheFixedBar)
 {
-    for (const SectionInputs in : {SectionInputs{0, 200, 60, 64, 180, 5, 150, 300, 2200, 0, 0, 1},
+    for (const SectionInputs& in : {SectionInputs{0, 200, 60, 64, 180, 5, 150, 300, 2200, 0, 0, 1},
                                    // e = (110 − 60 − 30 − 20) / 2 = 0: the pile row is under the wall face
                                    SectionInputs{0, 110, 60, 60, 180, 5, 150, 300, 2200, 0, 0, 2}}) {
         Project p;
@@ -40,10 +40,11 @@ TEST(Transverse, DesignedBarsPreferTheSmallestDiameterAtItsLargestSpacing)
     // More load on the piles never asks for a smaller bar or a wider spacing.
     Section heavier = MakeSection({0, 200, 80, 38, 150, 9, 250, 800, 2500, 0, 0, 4});
     SectionCalculator::Calculate(p, heavier);
-    if (heavier.transverseOk && heavier.bottomTransverseIndex == s.bottomTransverseIndex)
+    if (heavier.transverseOk && heavier.bottomTransverseIndex == s.bottomTransverseIndex) {
         EXPECT_LE(heavier.bottomTransverseSpacing, spacing);
-    else if (heavier.transverseOk)
+    } else if (heavier.transverseOk) {
         EXPECT_GT(heavier.bottomTransverseIndex, s.bottomTransverseIndex);
+    }
 }
 
 TEST(Transverse, MaximumBelowMinimumTriesNothingAndFails)

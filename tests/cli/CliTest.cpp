@@ -55,7 +55,7 @@ TEST(Cli, JsonThatCannotBeWrittenFails)
 // The commands that only calculate start without Qt; the dynamic loader lists every library it maps.
 TEST(Cli, CommandsThatDrawNothingDoNotLoadQt)
 {
-    for (const std::string args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
+    for (const std::string& args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
                                    "export " + kExample + " -o /nonexistent/x.dxf", "check " + kExample}) {
         const CommandResult r = RunCommand("LD_DEBUG=libs '" DUNMALET_CLI "' " + args + " 2>&1 >/dev/null");
         EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << args;

@@ -67,15 +67,15 @@ TEST(FieldParsing, RealForms)
 
 TEST(FieldParsing, MessagesNameTheBounds)
 {
-    EXPECT_EQ(fields::CheckInt("x", ranges::kWidth).message, "Введите целое число");
+    EXPECT_EQ(fields::CheckInt("x", inputranges::kWidth).message, "Введите целое число");
     EXPECT_EQ(fields::CheckInt("x").message, "Введите целое число");
-    EXPECT_EQ(fields::CheckInt("29", ranges::kWidth).message, "Введите целое число между 30 и 500");
+    EXPECT_EQ(fields::CheckInt("29", inputranges::kWidth).message, "Введите целое число между 30 и 500");
     EXPECT_EQ(fields::CheckInt("-5").value, -5);
-    EXPECT_EQ(fields::CheckReal("x", ranges::kGammaB).message, "Введите число");
-    EXPECT_EQ(fields::CheckReal("2.5", ranges::kGammaB).message, "Введите число между 0 и 2");
-    EXPECT_EQ(fields::CheckReal("1", ranges::PileSpacing(30)).message, "Введите число между 45 и 300");
-    EXPECT_EQ(fields::CheckReal("1", ranges::PileSpacing(25.01)).message, "Введите число между 37.515 и 250.1");
-    EXPECT_TRUE(fields::CheckReal("2", ranges::kGammaB).message.empty());
+    EXPECT_EQ(fields::CheckReal("x", inputranges::kGammaB).message, "Введите число");
+    EXPECT_EQ(fields::CheckReal("2.5", inputranges::kGammaB).message, "Введите число между 0 и 2");
+    EXPECT_EQ(fields::CheckReal("1", inputranges::PileSpacing(30)).message, "Введите число между 45 и 300");
+    EXPECT_EQ(fields::CheckReal("1", inputranges::PileSpacing(25.01)).message, "Введите число между 37.515 и 250.1");
+    EXPECT_TRUE(fields::CheckReal("2", inputranges::kGammaB).message.empty());
 }
 
 }  // namespace

@@ -7,29 +7,10 @@
 
 #include "DialogTestSupport.h"
 #include "model/Section.h"
+#include "support/SectionFixtures.h"
 #include "ui/CResultDlg.h"
 
 namespace {
-
-Section DoneSection()
-{
-    Section s;
-    s.number = 3;
-    s.spatialCageMark = 12;
-    s.flatCageCount = 4;
-    s.topBarDiameter = 12;
-    s.bottomBarDiameter = 16;
-    s.verticalBarDiameter = 6;
-    s.verticalBarSpacing = 150;
-    s.topTransverseDiameter = 10;
-    s.topTransverseSpacing = 350;
-    s.bottomTransverseDiameter = 8;
-    s.bottomTransverseSpacing = 340;
-    s.bottomTransverseCalculated = 0;
-    s.cageWeight = 7.5;
-    s.longitudinalOk = s.transverseOk = 1;
-    return s;
-}
 
 QTextCharFormat FormatAt(QTextEdit& edit, int position)
 {
@@ -45,7 +26,7 @@ protected:
 
 TEST_F(ResultDlg, DoneSectionReport)
 {
-    CResultDlg dlg(DoneSection(), {});
+    CResultDlg dlg(ReportedDoneSection(), {});
     QTextEdit& report = *dlg.Report();
     EXPECT_EQ(report.toPlainText().toStdString(),
               "\t\t\tСечение №\t3\n"
@@ -58,7 +39,7 @@ TEST_F(ResultDlg, DoneSectionReport)
               "\nШаг стержней\t\t\t\t\t\tмм\t150 \n\n"
               "Диаметр верхних поперечных стержней\t\t\tмм\t10  A-I (A240)"
               "\nШаг стержней\t\t\t\t\t\tмм\t350 \n\n"
-              "Диаметр нижних поперечных стержней\t\t\tмм\t8  A240 (A-I)"
+              "Диаметр нижних поперечных стержней\t\t\tмм\t10  A240 (A-I)"
               "\nШаг стержней\t\t\t\t\t\tмм\t340 \n\n"
               "Общий вес объемного каркаса\t\t\t\tкг\t7.50 \n\n");
     EXPECT_TRUE(report.isReadOnly());
@@ -78,7 +59,7 @@ TEST_F(ResultDlg, FailedSectionReport)
 
 TEST_F(ResultDlg, OnlyTheHeadingIsBoldBlue)
 {
-    CResultDlg dlg(DoneSection(), {});
+    CResultDlg dlg(ReportedDoneSection(), {});
     QTextEdit& report = *dlg.Report();
     const QString text = report.toPlainText();
     const int heading = text.indexOf("Сечение");
@@ -107,7 +88,7 @@ TEST_F(ResultDlg, OnlyTheHeadingIsBoldBlue)
 TEST_F(ResultDlg, PrintRunsTheMainWindowsCommandAndStaysOpen)
 {
     int printed = 0;
-    CResultDlg dlg(DoneSection(), [&] { ++printed; });
+    CResultDlg dlg(ReportedDoneSection(), [&] { ++printed; });
     dlg.show();
     QPushButton* print = nullptr;
     for (auto* b : dlg.findChildren<QPushButton*>())

@@ -14,14 +14,6 @@ namespace {
 
 using Point = std::pair<int, int>;
 
-// Where the title m-m of a cross-section drawn at (x, y) stands.
-Point TitleOf(int x, int y, int flatCages)
-{
-    const int step = flatCages == 2 ? 17 : flatCages <= 9 ? 10 : flatCages <= 13 ? 8 : 6;
-    const int W = (flatCages - 1) * step;
-    return {x + (W + 2) / 2 - 4, y - 4};
-}
-
 std::vector<Entity> Views(const std::vector<int>& flatCages)
 {
     Project p;
@@ -46,20 +38,23 @@ std::vector<int> CutMarkLabelsX(const std::vector<Entity>& e)
 
 TEST(CageCrossSections, StandTwoToARowWithCutMarksTenApart)
 {
+    // Cross-sections at (32, -220), (122, -220) and (32, -280), 10 apart between flat cages: each
+    // title m-m stands 4 below its top, 4 left of the middle.
     const auto e = Views({4, 5, 6});
-    EXPECT_EQ(At(TextsNamed(e, "1-1").at(0)), TitleOf(32, -220, 4));
-    EXPECT_EQ(At(TextsNamed(e, "2-2").at(0)), TitleOf(122, -220, 5));
-    EXPECT_EQ(At(TextsNamed(e, "3-3").at(0)), TitleOf(32, -280, 6));
+    EXPECT_EQ(At(TextsNamed(e, "1-1").at(0)), (Point{44, -224}));
+    EXPECT_EQ(At(TextsNamed(e, "2-2").at(0)), (Point{139, -224}));
+    EXPECT_EQ(At(TextsNamed(e, "3-3").at(0)), (Point{54, -284}));
     EXPECT_EQ(CutMarkLabelsX(e), (std::vector<int>{67, 77, 87}));
 }
 
 TEST(CageCrossSections, MoreThanElevenFlatCagesTakeARowOfTheirOwn)
 {
+    // 12 and 13 flat cages stand 8 apart, so their middles are 45 and 49 right of the left edge.
     const auto e = Views({3, 12, 13, 4});
-    EXPECT_EQ(At(TextsNamed(e, "1-1").at(0)), TitleOf(32, -220, 3));
-    EXPECT_EQ(At(TextsNamed(e, "3-3").at(0)), TitleOf(32, -280, 12));
-    EXPECT_EQ(At(TextsNamed(e, "4-4").at(0)), TitleOf(32, -340, 13));
-    EXPECT_EQ(At(TextsNamed(e, "2-2").at(0)), TitleOf(122, -220, 4));
+    EXPECT_EQ(At(TextsNamed(e, "1-1").at(0)), (Point{39, -224}));
+    EXPECT_EQ(At(TextsNamed(e, "3-3").at(0)), (Point{73, -284}));
+    EXPECT_EQ(At(TextsNamed(e, "4-4").at(0)), (Point{77, -344}));
+    EXPECT_EQ(At(TextsNamed(e, "2-2").at(0)), (Point{134, -224}));
 }
 
 TEST(CageCrossSections, ASheetOfOneCrossSectionNumberDrawsItOnce)

@@ -159,5 +159,5 @@ TEST(DxfWriter, RealsRoundAsPrintfDoesAtAndNearTies)
     for (double v : values) w.AddLine(v, v, v, v);
     const auto e = dxftest::ParseEntities(w.Text());
     ASSERT_EQ(e.size(), values.size());
-    for (size_t i = 0; i < values.size(); ++i) ASSERT_EQ(e[i].Get("10"), fmt::FixedRight(values[i], 5, 2)) << values[i];
+    for (size_t i = 0; i < values.size(); ++i) ASSERT_EQ(e[i].Get("10"), numberformat::FixedRight(values[i], 5, 2)) << values[i];
 }

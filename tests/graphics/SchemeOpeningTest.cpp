@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/SectionCalculator.h"
+#include "calc/SchemeFor.h"
 #include "graphics/DrawScheme.h"
 #include "graphics/RecordingSurface.h"
 #include "model/Project.h"
@@ -13,10 +13,9 @@ std::vector<gfx::DrawCall> DrawCalculated(double opening)
     Project project;
     // Clear span 90: piers of 45 cm meet.
     Section section = MakeSection({0, 60, 50, 51, 120, 3, 110, 100, 2400, opening, 0, 2});
-    SectionCalculator::CalculateLongitudinal(project, section);
-    SectionCalculator::CalculateTransverse(project, section);
     gfx::RecordingSurface rec;
-    gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(gfx::Rect{0, 0, 507, 660}, section), section, project);
+    gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(gfx::Rect{0, 0, 507, 660}, section), section, project.settings,
+                    SchemeFor(project, section));
     return rec.calls;
 }
 

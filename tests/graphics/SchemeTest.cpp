@@ -16,6 +16,7 @@ namespace {
 struct Scheme : ::testing::Test {
     Project project;
     Section section;
+    SchemeValues scheme;
     gfx::RecordingSurface rec;
     gfx::Rect client{0, 0, 507, 660};
 
@@ -26,7 +27,7 @@ struct Scheme : ::testing::Test {
         section.pileSpacing = 240;
         section.wallLoad = 100;
         project.settings.pileSide = 30;
-        SchemeValues& v = project.scheme;
+        SchemeValues& v = scheme;
         v.loadCase = 1;
         v.a = 60;
         v.clearSpan = 210;
@@ -38,7 +39,7 @@ struct Scheme : ::testing::Test {
     void Draw()
     {
         rec.Clear();
-        gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(client, section), section, project);
+        gfx::DrawScheme(rec, gfx::ScreenSchemeLayout(client, section), section, project.settings, scheme);
     }
     std::vector<std::vector<gfx::Point>> Polygons() const
     {
@@ -61,8 +62,9 @@ struct Scheme : ::testing::Test {
         }
         return lines;
     }
-    static int Z() { return static_cast<int>(20 + 1.25 * (30 + (240 - 220.5) / 2)); }
-    static int U() { return static_cast<int>(Z() + 220.5 * 1.25); }
+    // The supports of the design span: X0 + s (1.5 d − (L0 − Lр) / 2) = 69.7 and 69 + Lр s = 344.6.
+    static constexpr int kLeftSupport = 69;
+    static constexpr int kRightSupport = 344;
 };
 
 }  // namespace
@@ -78,9 +80,9 @@ TEST_F(Scheme, LoadPolygonsPerLoadCase)
         {5, {{{f1, yg}, {f1, top}, {101, top}, {101, yg}}, {{313, yg}, {313, top}, {f2, top}, {f2, yg}}},
          "p0=551.2кН/м"},
     };
-    project.scheme.openingDistance = 20;
+    scheme.openingDistance = 20;
     for (const auto& c : cases) {
-        project.scheme.loadCase = c.loadCase;
+        scheme.loadCase = c.loadCase;
         Draw();
         EXPECT_EQ(Polygons(), c.polygons) << "case " << c.loadCase;
         const DrawCall* label = rec.FindTextStartingWith("p0=");
@@ -99,7 +101,7 @@ TEST_F(Scheme, LoadPolygonsPerLoadCase)
 
 TEST_F(Scheme, UnknownLoadCaseEndsAfterTheCalculationScheme)
 {
-    project.scheme.loadCase = 2;
+    scheme.loadCase = 2;
     Draw();
     EXPECT_TRUE(Polygons().empty());
     EXPECT_EQ(rec.FindText("Эпюра M, кН*м"), nullptr);
@@ -117,22 +119,22 @@ TEST_F(Scheme, HingesOnlyForASingleSpan)
         const auto ellipses = rec.Of(DrawCall::Op::Ellipse);
         ASSERT_EQ(ellipses.size(), single ? 2u : 0u);
         if (!single) continue;
-        const int beam = static_cast<int>(1.25 * 200 + 90) + 40;
-        EXPECT_EQ(ellipses[0]->rect, (gfx::Rect{Z() - 5, beam - 5, Z() + 5, beam + 5}));
-        EXPECT_EQ(ellipses[1]->rect, (gfx::Rect{U() - 5, beam - 5, U() + 5, beam + 5}));
+        const int beam = 380;  // the beam line, 40 below the elevation's bottom at 90 + 200 s
+        EXPECT_EQ(ellipses[0]->rect, (gfx::Rect{kLeftSupport - 5, beam - 5, kLeftSupport + 5, beam + 5}));
+        EXPECT_EQ(ellipses[1]->rect, (gfx::Rect{kRightSupport - 5, beam - 5, kRightSupport + 5, beam + 5}));
     }
     // The support hatches: black, not outlined.
     const auto fills = rec.Of(DrawCall::Op::FillRect);
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0]->brush, (gfx::Brush{gfx::BrushStyle::HatchBDiagonal, gfx::kBlack}));
-    EXPECT_EQ(fills[0]->rect.right, Z());
-    EXPECT_EQ(fills[1]->rect.left, U() + 1);
+    EXPECT_EQ(fills[0]->rect.right, kLeftSupport);
+    EXPECT_EQ(fills[1]->rect.left, kRightSupport + 1);
 }
 
 TEST_F(Scheme, LabelsAndTheirPlaces)
 {
     section.singleSpan = 1;
-    project.scheme.supportMoment = 0;
+    scheme.supportMoment = 0;
     Draw();
     // The caption comes first, after the clearing rectangle.
     ASSERT_EQ(rec.calls[1].op, DrawCall::Op::Rectangle);
@@ -144,8 +146,8 @@ TEST_F(Scheme, LabelsAndTheirPlaces)
     const DrawCall* axis = rec.FindTextStartingWith("L\u0441\u0432=");
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->text, "Lсв=240.0см");
-    const int axisLine = static_cast<int>(50 + 1.25 * 200 + 20);
-    EXPECT_EQ(axis->points[0], (gfx::Point{static_cast<int>(20 + 1.25 * 150 - 55.0), axisLine - 17}));
+    // 55 left of the middle of 150 s, 17 above the dimension line at 50 + 200 s + 20.
+    EXPECT_EQ(axis->points[0], (gfx::Point{152, 303}));
     EXPECT_NE(rec.FindText("a=60.0см"), nullptr);
     EXPECT_NE(rec.FindText("Lр=220.5см"), nullptr);
 
@@ -157,23 +159,23 @@ TEST_F(Scheme, LabelsAndTheirPlaces)
 
 TEST_F(Scheme, UniformLoadCurveEndsOnTheRightSupport)
 {
-    project.scheme.loadCase = 4;
+    scheme.loadCase = 4;
     Draw();
     const auto moment = LinesAfter("Эпюра M, кН*м");
     // The baseline, the joint at the support, 100 steps and the closing line.
     ASSERT_GE(moment.size(), 100u);
-    EXPECT_EQ(moment[0].first, (gfx::Point{U(), moment[0].first.y}));
-    EXPECT_EQ(moment[0].second.x, Z());
+    EXPECT_EQ(moment[0].first, (gfx::Point{kRightSupport, moment[0].first.y}));
+    EXPECT_EQ(moment[0].second.x, kLeftSupport);
     const int baseline = moment[0].first.y;
-    EXPECT_EQ(moment.back().second, (gfx::Point{U(), baseline}));
-    EXPECT_EQ(moment[moment.size() - 2].second.x, U());
-    // The support moment stands 40 units above the span moment's depth: kM = 40 / 30.
-    EXPECT_EQ(moment[1].second.y, static_cast<int>(baseline - 40.0 / 30 * 20));
+    EXPECT_EQ(moment.back().second, (gfx::Point{kRightSupport, baseline}));
+    EXPECT_EQ(moment[moment.size() - 2].second.x, kRightSupport);
+    // The support moment of 20 at kM = 40 / 30 stands 26.7 above the baseline, truncated to 27.
+    EXPECT_EQ(moment[1].second.y, baseline - 27);
 }
 
 TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
 {
-    SchemeValues& v = project.scheme;
+    SchemeValues& v = scheme;
     v.supportMoment = v.spanMoment = v.shear = 0;
     section.wallLoad = 0;
     for (int loadCase : {1, 3, 4, 5}) {
@@ -188,7 +190,7 @@ TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
 
 TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
 {
-    SchemeValues& v = project.scheme;
+    SchemeValues& v = scheme;
     const double inf = std::numeric_limits<double>::infinity();
     const struct { int loadCase; double a, designSpan; double opening; } cases[] = {
         {1, 0, 220.5, 0},      // a zero step
@@ -211,7 +213,8 @@ TEST_F(Scheme, DegenerateValuesNeitherHangNorDrawAtTheOrigin)
     }
     // A client area 410 high gives the scale 0: the elevation collapses onto y = 50.
     client = gfx::Rect{0, 0, 507, 410};
-    v = SchemeValues{1, 60, 0, 210, 220.5, 20, 10, 50};
+    v = SchemeValues{.loadCase = 1, .a = 60, .clearSpan = 210, .designSpan = 220.5, .supportMoment = 20,
+                     .spanMoment = 10, .shear = 50};
     Draw();
     const auto boxes = rec.Of(DrawCall::Op::Rectangle);
     ASSERT_GE(boxes.size(), 5u);
@@ -231,7 +234,7 @@ TEST_F(Scheme, SheetLayoutScalesWithThePrintableHeight)
     EXPECT_EQ(L.y0, 354);
     EXPECT_FALSE(L.clearArea.has_value());
     rec.Clear();
-    gfx::DrawScheme(rec, L, section, project);
+    gfx::DrawScheme(rec, L, section, project.settings, scheme);
     // No clearing rectangle: the caption is the first thing drawn.
     EXPECT_EQ(rec.calls[1].op, DrawCall::Op::TextOut);
     EXPECT_EQ(rec.calls[1].points[0], (gfx::Point{519, 141}));
@@ -246,8 +249,8 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
     // already beyond its own end Lр − l = 100.5. Its first point is still drawn, so the left curve
     // reaches l (without it the curve would stop one step short). The calculation takes such an
     // opening as none, but the drawing draws whatever values it is given.
-    project.scheme.loadCase = 5;
-    project.scheme.openingDistance = 120;
+    scheme.loadCase = 5;
+    scheme.openingDistance = 120;
     Draw();
     const auto lines = LinesAfter("Эпюра M, кН*м");
     ASSERT_GT(lines.size(), 2u);
@@ -256,7 +259,7 @@ TEST_F(Scheme, AContinuedCurveDrawsItsFirstPointEvenPastItsEnd)
     // The left curve runs on from the baseline's end until the pen is moved to the right support.
     for (size_t i = 1; i < lines.size() && lines[i].first == lines[i - 1].second; ++i)
         rightmost = std::max(rightmost, lines[i].second.x);
-    EXPECT_EQ(rightmost, z + static_cast<int>(120 * 1.25));
+    EXPECT_EQ(rightmost, z + 150);  // l s = 120 × 1.25
 }
 
 namespace {
@@ -316,7 +319,7 @@ TEST_F(Scheme, ALongSpanIsScaledDownToTheViewsWidth)
 
     gfx::PrintSheet sheet = A4At600Dpi();
     rec.Clear();
-    gfx::DrawScheme(rec, gfx::SheetSchemeLayout(sheet), section, project);
+    gfx::DrawScheme(rec, gfx::SheetSchemeLayout(sheet), section, project.settings, scheme);
     EXPECT_NEAR(rec.Of(DrawCall::Op::Rectangle)[0]->rect.right, sheet.Right(10), 1);
     EXPECT_LT(RightmostX(rec), sheet.Right(5));   // inside the frame
 }
@@ -331,10 +334,10 @@ TEST_F(Scheme, ASpanThatFitsKeepsTheHeightsScale)
         gfx::SchemeLayout heightOnly = fitted;
         heightOnly.right.reset();
         rec.Clear();
-        gfx::DrawScheme(rec, fitted, section, project);
+        gfx::DrawScheme(rec, fitted, section, project.settings, scheme);
         const auto a = Geometry(rec);
         rec.Clear();
-        gfx::DrawScheme(rec, heightOnly, section, project);
+        gfx::DrawScheme(rec, heightOnly, section, project.settings, scheme);
         EXPECT_EQ(a, Geometry(rec)) << spacing;
     }
     gfx::PrintSheet sheet = A4At600Dpi();

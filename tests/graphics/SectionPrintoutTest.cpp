@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/SchemeFor.h"
 #include "calc/SectionCalculator.h"
 #include "graphics/FakePrinter.h"
 #include "graphics/PrintSectionCalculation.h"
@@ -30,7 +31,7 @@ struct SectionPrintout : ::testing::Test {
     {
         dialog.from = from;
         dialog.to = to;
-        gfx::PrintSectionCalculation(project, *section, dialog, messages);
+        gfx::PrintSectionCalculation(project, *section, SchemeFor(project, *section), dialog, messages);
     }
     // The value text written on the row k millimetres below the frame top.
     std::string ValueAt(const std::vector<DrawCall>& page, int k) const
@@ -136,12 +137,9 @@ TEST_F(SectionPrintout, SchemeSheetOfASingleSpanSection)
     }
 }
 
-TEST_F(SectionPrintout, CancelStillLeavesTheCalculation)
+TEST_F(SectionPrintout, CancelPrintsNothing)
 {
     dialog.cancel = true;
-    project.scheme = SchemeValues{};
-    project.scheme.loadCase = 99;
     Print();
     EXPECT_TRUE(dialog.log->events.empty());
-    EXPECT_NE(project.scheme.loadCase, 99);   // the section was calculated again
 }

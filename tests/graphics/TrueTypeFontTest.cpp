@@ -39,10 +39,14 @@ TEST(TrueTypeFont, ADamagedFileIsRefusedOrReadWithinItsBytes)
     if (bytes.empty()) GTEST_SKIP() << "Liberation Sans is not installed (fonts-liberation)";
     for (size_t length : {size_t{0}, size_t{4}, size_t{12}, size_t{200}, size_t{5000}, bytes.size() / 2, bytes.size() - 1}) {
         const auto font = gfx::TrueTypeFont::Parse(bytes.substr(0, length));
-        if (font) EXPECT_GE(font->Advance(font->Glyph(U'A')), 0);
+        if (font) {
+            EXPECT_GE(font->Advance(font->Glyph(U'A')), 0);
+        }
     }
     std::string garbage = bytes;
     for (size_t i = 12; i < garbage.size(); i += 7) garbage[i] = static_cast<char>(garbage[i] ^ 0x5A);
     const auto font = gfx::TrueTypeFont::Parse(garbage);
-    if (font) EXPECT_GE(font->Advance(font->Glyph(U'A')), 0);
+    if (font) {
+        EXPECT_GE(font->Advance(font->Glyph(U'A')), 0);
+    }
 }

@@ -2,26 +2,13 @@
 
 #include "model/ResultReport.h"
 #include "model/Section.h"
+#include "support/SectionFixtures.h"
 
 namespace {
 
 TEST(ResultReport, DoneSectionCharacterForCharacter)
 {
-    Section s;
-    s.number = 3;
-    s.spatialCageMark = 12;
-    s.flatCageCount = 4;
-    s.topBarDiameter = 12;
-    s.bottomBarDiameter = 16;
-    s.verticalBarDiameter = 6;
-    s.verticalBarSpacing = 150;
-    s.topTransverseDiameter = 10;
-    s.topTransverseSpacing = 350;
-    s.bottomTransverseDiameter = 10;
-    s.bottomTransverseSpacing = 340;
-    s.bottomTransverseCalculated = 0;
-    s.cageWeight = 7.5;
-    s.longitudinalOk = s.transverseOk = 1;
+    Section s = ReportedDoneSection();
     const ResultReport r = BuildResultReport(s);
     EXPECT_EQ(r.lead, "\t\t\t");
     EXPECT_EQ(r.heading, "Сечение №\t3\n");

@@ -14,23 +14,23 @@ struct FormatCase {
 std::vector<FormatCase> FormatCases()
 {
     return {
-        {fmt::Fixed(420.126, 2), "420.13"},
-        {fmt::Fixed(2.5, 0), "2"},           // printf rounds exact ties to even
-        {fmt::Fixed(-0.04, 1), "-0.0"},
-        {fmt::FixedLeft(150, 4, 0), "150 "},
-        {fmt::FixedLeft(7.5, 5, 2), "7.50 "},
-        {fmt::FixedLeft(12345.678, 5, 2), "12345.68"},
-        {fmt::FixedRight(3.14159, 5, 2), " 3.14"},
-        {fmt::General(25.01, 15), "25.01"},
-        {fmt::General(0.1 + 0.2, 15), "0.3"},
-        {fmt::General(1e20, 15), "1e+20"},
-        {fmt::General(300, 15), "300"},
-        {fmt::Unsigned(-1), "4294967295"},
-        {fmt::Int(-12), "-12"},
-        {fmt::Round17(0.1), "0.10000000000000001"},
-        {fmt::Round17(1.0 / 0.0), "inf"},
-        {fmt::Round17(-1.0 / 0.0), "-inf"},
-        {fmt::Substitute("Введите число между %1 и %2", {"45", "300"}), "Введите число между 45 и 300"},
+        {numberformat::Fixed(420.126, 2), "420.13"},
+        {numberformat::Fixed(2.5, 0), "2"},           // printf rounds exact ties to even
+        {numberformat::Fixed(-0.04, 1), "-0.0"},
+        {numberformat::FixedLeft(150, 4, 0), "150 "},
+        {numberformat::FixedLeft(7.5, 5, 2), "7.50 "},
+        {numberformat::FixedLeft(12345.678, 5, 2), "12345.68"},
+        {numberformat::FixedRight(3.14159, 5, 2), " 3.14"},
+        {numberformat::General(25.01, 15), "25.01"},
+        {numberformat::General(0.1 + 0.2, 15), "0.3"},
+        {numberformat::General(1e20, 15), "1e+20"},
+        {numberformat::General(300, 15), "300"},
+        {numberformat::Unsigned(-1), "4294967295"},
+        {numberformat::Int(-12), "-12"},
+        {numberformat::Round17(0.1), "0.10000000000000001"},
+        {numberformat::Round17(1.0 / 0.0), "inf"},
+        {numberformat::Round17(-1.0 / 0.0), "-inf"},
+        {numberformat::Substitute("Введите число между %1 и %2", {"45", "300"}), "Введите число между 45 и 300"},
     };
 }
 

@@ -43,15 +43,20 @@ TEST_F(SchemeView, TemplateSizeCaptionAndMinimum)
     EXPECT_GE(dlg.height(), CGraphDlg::MinimumClientHeight());
 }
 
-TEST_F(SchemeView, PaintCalculatesTheShownSectionAgain)
+TEST_F(SchemeView, PaintShowsTheSectionsOwnSchemeAndChangesNothing)
 {
-    // The scheme values of the section calculated last belong to another section.
-    CGraphDlg dlg(project, 4);   // section 5: rectangular loads beside an opening
+    // What the calculation left last belongs to another section; here values that draw no load.
     project.scheme = SchemeValues{};
+    project.scheme.loadCase = 2;
+    const Section before = *project.SectionAt(4);
+    CGraphDlg dlg(project, 4);   // section 5: rectangular loads beside an opening
     const QImage image = dlg.grab().toImage();
-    EXPECT_EQ(project.scheme.loadCase, 5);
     EXPECT_GT(Count(image, qRgb(255, 0, 0)), 200);   // the load and the diagrams
     EXPECT_GT(Count(image, qRgb(255, 255, 255)), image.width() * image.height() / 2);
+    // Painting neither calculates nor stores anything.
+    EXPECT_EQ(project.scheme.loadCase, 2);
+    EXPECT_TRUE(project.SectionAt(4)->SameInputs(before));
+    EXPECT_EQ(project.SectionAt(4)->verticalBarSpacing, before.verticalBarSpacing);
 }
 
 TEST_F(SchemeView, ResizingRedrawsAtTheNewScale)

@@ -56,6 +56,9 @@ TEST_F(DrawingCommand, OneA2PagePerSheetWithTheTextsWhereTheExchangeFilePutsThem
     const std::string pdf = dir + "/drawing.pdf";
     const auto run = Cli(kDone + " -o '" + pdf + "'");
     ASSERT_EQ(run.status, 0) << run.out;
+    // A reader finds nothing wrong with the document: no syntax errors, every object where the
+    // cross-reference table says.
+    EXPECT_EQ(RunCommand("pdftoppm -r 5 '" + pdf + "' '" + dir + "/check' 2>&1").out, "");
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
     std::smatch size;

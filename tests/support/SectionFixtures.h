@@ -37,3 +37,26 @@ inline Section MakeSection(const SectionInputs& in, int number = 1)
 
 // A typical done section: multi-span, two rows of piles under a 64 cm wall.
 inline constexpr SectionInputs kTypical{0, 110, 60, 64, 180, 5, 150, 300, 2200, 0, 1, 2};
+
+// A done section with every result the results report shows: mark 12, four flat cages, top bars
+// 12 mm and bottom bars 16 mm, vertical bars 6 mm at 150, top and bottom transverse bars 10 mm at 350
+// and 340 (the bottom ones not designed), a cage of 7.5 kg.
+inline Section ReportedDoneSection()
+{
+    Section s;
+    s.number = 3;
+    s.spatialCageMark = 12;
+    s.flatCageCount = 4;
+    s.topBarDiameter = 12;
+    s.bottomBarDiameter = 16;
+    s.verticalBarDiameter = 6;
+    s.verticalBarSpacing = 150;
+    s.topTransverseDiameter = 10;
+    s.topTransverseSpacing = 350;
+    s.bottomTransverseDiameter = 10;
+    s.bottomTransverseSpacing = 340;
+    s.bottomTransverseCalculated = 0;
+    s.cageWeight = 7.5;
+    s.longitudinalOk = s.transverseOk = 1;
+    return s;
+}
