@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
+  # A server number of its own: other programs on the machine may start virtual servers too.
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1400x900x24' "$0" "$@"
 fi
 
 errors=$(mktemp)
@@ -38,9 +39,9 @@ once() {  # prints the microseconds from starting "$@" until its window shows
 empty=() program=() ratios=()
 for i in $(seq "$runs"); do
   if (( i % 2 )); then
-    e=$(once build/tools/empty-window); p=$(once build/src/dunmalet examples/with-errors.dml)
+    e=$(once build/tools/empty-window); p=$(once build/src/dunmalet examples/example.dml)
   else
-    p=$(once build/src/dunmalet examples/with-errors.dml); e=$(once build/tools/empty-window)
+    p=$(once build/src/dunmalet examples/example.dml); e=$(once build/tools/empty-window)
   fi
   empty+=("$e") program+=("$p")
   ratios+=("$(awk -v a="$p" -v b="$e" 'BEGIN {printf "%.4f", a / b}')")
@@ -48,5 +49,5 @@ done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print m}'; }
 spread() { printf '%s\n' "$@" | sort -g | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.2f-%.2f", lo, hi}'; }
 echo "empty Qt window:          $(median "${empty[@]}" | awk '{printf "%.1f", $1/1000}') ms (median of ${runs})"
-echo "dunmalet with-errors.dml: $(median "${program[@]}" | awk '{printf "%.1f", $1/1000}') ms (median of ${runs})"
+echo "dunmalet example.dml:     $(median "${program[@]}" | awk '{printf "%.1f", $1/1000}') ms (median of ${runs})"
 echo "ratio, pair by pair:      $(median "${ratios[@]}" | awk '{printf "%.2f", $1}') ($(spread "${ratios[@]}"))"
