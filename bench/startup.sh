@@ -14,25 +14,32 @@ fi
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 once() {  # prints the microseconds from starting "$@" until its window shows
-  local start end pid
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>"$errors" &
-  pid=$!
-  # xdotool's own --sync waits in half-second steps: poll instead.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      local status=0
-      wait "$pid" || status=$?
-      echo "$* ended (status $status) before its window showed:" >&2
-      cat "$errors" >&2
-      exit 1
+  local start end pid status attempt
+  # A loaded machine sometimes refuses a connection to the virtual server (the polling connects
+  # often): such a start is tried again.
+  for attempt in 1 2 3; do
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>"$errors" &
+    pid=$!
+    # xdotool's own --sync waits in half-second steps: poll instead.
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.002
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      end=$(date +%s%N)
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      echo $(( (end - start) / 1000 ))
+      return 0
     fi
-    sleep 0.002
+    status=0
+    wait "$pid" || status=$?
+    grep -q "could not connect to display" "$errors" || break
   done
-  end=$(date +%s%N)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo $(( (end - start) / 1000 ))
+  echo "$* ended (status $status) before its window showed:" >&2
+  cat "$errors" >&2
+  exit 1
 }
 
 # Pair by pair, the order alternating, so that a drift of the machine moves both alike.
