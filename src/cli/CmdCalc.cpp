@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/SchemeFor.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -96,7 +95,8 @@ int PrintJson(const Project& p)
     j.Real("rbtSer", p.tables.rbtSer);
     j.EndObject();
     j.BeginArray("sections");
-    for (const auto& s : p.Sections()) WriteSection(j, *s, SchemeFor(p, *s));
+    // Each section keeps the scheme values its own calculation left when the file was read.
+    for (const auto& s : p.Sections()) WriteSection(j, *s, s->scheme);
     j.EndArray();
     j.EndObject();
     j.Newline();

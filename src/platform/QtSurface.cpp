@@ -76,6 +76,7 @@ QtSurface::QtSurface(QPainter& painter, const QPalette& palette)
     font_ = gfx::Font{};
     qfont_ = ToQFont(font_, painter_.device());
     fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
+    UseTextsOfFont();
     painter_.setFont(qfont_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     ApplyPen();
@@ -165,6 +166,7 @@ gfx::Font QtSurface::SelectFont(const gfx::Font& font)
     font_ = font;
     qfont_ = ToQFont(font_, painter_.device());
     fontHeight_ = QFontMetrics(qfont_, painter_.device()).height();
+    UseTextsOfFont();
     painter_.setFont(qfont_);
     return old;
 }
@@ -244,23 +246,25 @@ void QtSurface::DrawCellBackground(const QRect& cell)
     painter_.drawRect(cell);
 }
 
-const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
+void QtSurface::UseTextsOfFont()
 {
-    // The key names the font as well; the face is spelt out, its pointer may differ between callers.
-    std::string key;
-    key.reserve(text.size() + 48);
-    key += font_.face;
+    // The face is spelt out: its pointer may differ between callers.
+    std::string key = font_.face;
     key += '\0';
     key += std::to_string(font_.height);
     key += '/';
     key += std::to_string(font_.weight);
-    key += '\0';
-    key += text;
-    auto found = shaped_.find(key);
-    if (found != shaped_.end()) return found->second;
+    fontTexts_ = &shaped_[key];
+}
+
+const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
+{
+    TextCache& cache = *fontTexts_;
+    auto found = cache.find(text);
+    if (found != cache.end()) return found->second;
 
     constexpr size_t kCacheLimit = 8192;
-    if (shaped_.size() >= kCacheLimit) shaped_.clear();
+    if (cache.size() >= kCacheLimit) cache.clear();
     const QFontMetrics fm(qfont_, painter_.device());
     QTextLayout layout(ToQString(text), qfont_, painter_.device());
     layout.beginLayout();
@@ -279,7 +283,7 @@ const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
             shaped.runs.append(run);
         }
     }
-    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+    return cache.emplace(std::string(text), std::move(shaped)).first->second;
 }
 
 void QtSurface::TextOut(int x, int y, std::string_view text)

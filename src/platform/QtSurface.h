@@ -66,6 +66,7 @@ private:
         int ascent = 0;
     };
     const ShapedText& Shape(std::string_view text);
+    void UseTextsOfFont();
 
     void ApplyPen();
     // A text leaves the painter with its own pen and its cell's brush, so that a run of texts
@@ -93,7 +94,13 @@ private:
     std::vector<QLine> lineBatch_;
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.
-    std::unordered_map<std::string, ShapedText> shaped_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using TextCache = std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>;
+    std::map<std::string, TextCache> shaped_;   // by font
+    TextCache* fontTexts_ = nullptr;            // of the font selected
     // The font of placed texts at its last size, and the capital height of its face per unit of size.
     QFont placedFont_;
     std::map<int, QRawFont> placedRaw_;  // by pixel size

@@ -56,7 +56,8 @@ TEST(Cli, JsonThatCannotBeWrittenFails)
 TEST(Cli, CommandsThatDrawNothingDoNotLoadQt)
 {
     for (const std::string& args : {"calc " + kExample, "calc " + kExample + " --json", "report " + kExample + " --row 1",
-                                   "export " + kExample + " -o /nonexistent/x.dxf", "check " + kExample}) {
+                                   "export " + kExample + " -o /nonexistent/x.dxf", "check " + kExample,
+                                   "table " + kExample + " -o -", std::string("import /nonexistent/x.csv -o /nonexistent/x.dml")}) {
         const CommandResult r = RunCommand("LD_DEBUG=libs '" DUNMALET_CLI "' " + args + " 2>&1 >/dev/null");
         EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << args;
         EXPECT_EQ(r.out.find("libQt6"), std::string::npos) << args;
