@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include "model/InputRanges.h"
 #include "model/Section.h"
+#include "model/SectionFields.h"
 #include "ui/FieldChecker.h"
 
 class Project;
@@ -33,22 +36,8 @@ private:
     inputranges::RealRange pileSpacingRange_;
     WarningFn warn_ = ShowWarningBox;
 
-    QLineEdit* number_;
     QButtonGroup* spanScheme_;
-    QLineEdit* width_;
-    QLineEdit* height_;
-    QLineEdit* masonryThickness_;
-    QLineEdit* pileSpacing_;
-    QLineEdit* pileRows_;
     QButtonGroup* arrangement_;
-    QLineEdit* flatCageCount_;
-    QLineEdit* cageLength_;
-    QLineEdit* freeEndX_;
-    QLineEdit* freeEndY_;
-    QLineEdit* spatialCageMark_;
-    QLineEdit* spatialCageCount_;
-    QLineEdit* pileLoad_;
-    QLineEdit* wallLoad_;
-    QLineEdit* openingDistance_;
-    QLineEdit* masonryModulus_;
+    // The edit of each input field, named by its key, in the field list's order; none for the choices.
+    std::array<QLineEdit*, sectionfields::kInputCount> edits_{};
 };
