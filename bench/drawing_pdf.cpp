@@ -1,4 +1,4 @@
-// The drawing of 1,000 sections as PDF against its DXF export, side by side, both to a file.
+// The drawing of 1,000 sections as PDF against its DXF export, side by side, all to a file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +7,10 @@
 #include "LargeProject.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
+#include "dxf/SheetStream.h"
+#include "graphics/DrawingPdf.h"
+#include "io/AtomicFile.h"
+#include "io/AtomicFileOutput.h"
 #include "platform/OffscreenApplication.h"
 #include "platform/QtDrawingPdf.h"
 
@@ -56,6 +60,26 @@ void BM_DrawingPdf(benchmark::State& state)
     state.counters["MB"] = static_cast<double>(fs::file_size(PathOf("drawing.pdf"))) / 1e6;
 }
 BENCHMARK(BM_DrawingPdf)->Unit(benchmark::kMillisecond);
+
+// As the drawing command makes it: each sheet painted into the document as the layout finishes it.
+void BM_DrawingPdfSheetBySheet(benchmark::State& state)
+{
+    EnsureApp();
+    const gfx::TrueTypeFont* font = SheetFont();
+    if (!font) {
+        state.SkipWithError("Liberation Sans is not installed");
+        return;
+    }
+    Project& p = SharedThousandSections();
+    for (auto _ : state) {
+        AtomicFileWriter file(PathOf("streamed.pdf"));
+        AtomicFileOutput out(file);
+        gfx::DrawingPdfWriter pdf(*font, out);
+        LayOutSheetBySheet(p, [&](const gfx::Drawing& sheet, size_t) { pdf.AddSheet(sheet, 0); });
+        if (!pdf.Finish() || !file.Commit()) state.SkipWithError("PDF failed");
+    }
+}
+BENCHMARK(BM_DrawingPdfSheetBySheet)->Unit(benchmark::kMillisecond);
 
 // The model alone, the part of the PDF's time that the layout takes.
 void BM_DrawingModel(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include "cli/StandardOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
+#include "model/SectionFields.h"
 
 namespace {
 
@@ -36,24 +37,12 @@ void WriteSettings(JsonWriter& j, const ProjectSettings& s)
 void WriteSection(JsonWriter& j, const Section& s, const SchemeValues& v)
 {
     j.BeginObject();
-    j.Int("number", s.number);
-    j.Int("singleSpan", s.singleSpan);
-    j.Int("width", s.width);
-    j.Int("height", s.height);
-    j.Int("masonryThickness", s.masonryThickness);
-    j.Real("pileSpacing", s.pileSpacing);
-    j.Int("flatCageCount", s.flatCageCount);
-    j.Int("cageLength", s.cageLength);
-    j.Int("freeEndX", s.freeEndX);
-    j.Int("freeEndY", s.freeEndY);
-    j.Int("spatialCageMark", s.spatialCageMark);
-    j.Int("spatialCageCount", s.spatialCageCount);
-    j.Real("wallLoad", s.wallLoad);
-    j.Real("pileLoad", s.pileLoad);
-    j.Real("masonryModulus", s.masonryModulus);
-    j.Real("openingDistance", s.openingDistance);
-    j.Int("staggeredPiles", s.staggeredPiles);
-    j.Int("pileRows", s.pileRows);
+    for (const sectionfields::Field* f : sectionfields::InputFieldsInRecordOrder()) {
+        if (f->kind == sectionfields::Kind::Real)
+            j.Real(f->key, sectionfields::RealValue(*f, s));
+        else
+            j.Int(f->key, sectionfields::IntValue(*f, s));
+    }
     j.Real("cageWeight", s.cageWeight);
     j.Int("crossSectionNo", s.crossSectionNo);
     j.Int("bottomBarDiameter", s.bottomBarDiameter);
@@ -135,14 +124,11 @@ int PrintTable(const Project& p)
     std::vector<std::vector<std::string>> rows;
     for (const auto& sp : p.Sections()) {
         const Section& s = *sp;
-        rows.push_back({numberformat::Unsigned(s.number), s.singleSpan ? "однопрол." : "многопрол.",
-                        numberformat::Unsigned(s.width), numberformat::Unsigned(s.height), numberformat::Unsigned(s.masonryThickness),
-                        numberformat::Fixed(s.pileSpacing, 1), s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
-                        numberformat::Unsigned(s.pileRows), numberformat::Unsigned(s.flatCageCount), numberformat::Unsigned(s.cageLength),
-                        numberformat::Unsigned(s.freeEndX), numberformat::Unsigned(s.freeEndY), numberformat::Unsigned(s.spatialCageMark),
-                        numberformat::Unsigned(s.spatialCageCount), numberformat::Fixed(s.pileLoad, 1), numberformat::Fixed(s.wallLoad, 1),
-                        numberformat::Fixed(s.openingDistance, 1), numberformat::Fixed(s.masonryModulus, 1),
-                        s.IsDone() ? "Выполнен" : "Ошибка"});
+        std::vector<std::string> cells;
+        for (const sectionfields::Field& f : sectionfields::InputFields())
+            cells.push_back(sectionfields::TableText(f, s));
+        cells.push_back(s.IsDone() ? "Выполнен" : "Ошибка");
+        rows.push_back(std::move(cells));
     }
     std::vector<size_t> width(head.size());
     for (size_t c = 0; c < head.size(); ++c) {

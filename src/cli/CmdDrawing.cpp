@@ -6,10 +6,19 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "cli/DrawingOutput.h"
 #include "dxf/DrawingRecorder.h"
+#include "dxf/ExportDrawing.h"
+#include "dxf/SheetStream.h"
+#include "graphics/DrawingPdf.h"
 #include "graphics/PrintDrawing.h"
+#include "io/AtomicFile.h"
+#include "io/AtomicFileOutput.h"
+#include "io/ByteOutput.h"
+#include "io/StringOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/OffscreenApplication.h"
@@ -22,6 +31,36 @@ constexpr const char* kUsage = "Использование: dunmalet-cli drawing
 // Pictures of one sheet: a PNG at 150 dots per inch, an SVG in CSS pixels (96 per inch).
 constexpr double kPngPerMm = 150 / 25.4;
 constexpr double kSvgPerMm = 96 / 25.4;
+
+// The document sheet by sheet as the layout finishes them, to its file as it is made (or, for
+// standard output, gathered first so that a failure leaves nothing half written).
+int StreamPdf(Project& project, const gfx::TrueTypeFont& font, const std::function<bool(size_t)>& wanted,
+              const std::string& out)
+{
+    auto draw = [&](ByteOutput& bytes) {
+        gfx::DrawingPdfWriter pdf(font, bytes);
+        LayOutSheetBySheet(project, [&](const gfx::Drawing& sheet, size_t k) {
+            if (wanted(k)) pdf.AddSheet(sheet, 0);
+        });
+        return pdf.Finish();
+    };
+    if (out == kStdoutName) {
+        StringOutput bytes;
+        if (!draw(bytes)) {
+            PrintError("Не удалось создать файл :(");
+            return kExitFailure;
+        }
+        return WriteOutput(out, bytes.text);
+    }
+    errno = 0;
+    AtomicFileWriter file(out);
+    AtomicFileOutput bytes(file);
+    if (!file.Ok() || !draw(bytes) || !file.Commit()) {
+        PrintError(CannotCreateMessage(out, errno));
+        return kExitFailure;
+    }
+    return kExitOk;
+}
 
 }  // namespace
 
@@ -41,32 +80,40 @@ int RunDrawing(int argc, char** argv, int first)
     // The refusals of the export, in its order.
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
 
-    gfx::Drawing drawing;
-    BuildDrawingModel(project, drawing);
-    std::vector<size_t> sheets = AllSheets(drawing);
+    const size_t sheetCount = static_cast<size_t>(DrawingSheetCount(project));
+    // The sheets to draw: all, or the one named.
+    size_t only = SIZE_MAX;
     if (const auto sheetText = args->Option("--sheet")) {
         int n = 0;
         const auto r = std::from_chars(sheetText->data(), sheetText->data() + sheetText->size(), n);
         if (r.ec != std::errc() || r.ptr != sheetText->data() + sheetText->size() || n < 1 ||
-            static_cast<size_t>(n) > sheets.size()) {
-            PrintError("Нет листа " + *sheetText + " (листов в чертеже: " + std::to_string(sheets.size()) + ")");
+            static_cast<size_t>(n) > sheetCount) {
+            PrintError("Нет листа " + *sheetText + " (листов в чертеже: " + std::to_string(sheetCount) + ")");
             return kExitUsage;
         }
-        sheets = {static_cast<size_t>(n - 1)};
+        only = static_cast<size_t>(n - 1);
     }
+    auto wanted = [only](size_t k) { return only == SIZE_MAX || k == only; };
 
     OffscreenApplication app(argc, argv);
-    if (*format == PictureFormat::Pdf && *out == kStdoutName) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!WriteDrawingPdf(drawing, sheets, buffer)) {
-            PrintError("Не удалось создать файл :(");
-            return kExitFailure;
-        }
-        const QByteArray& bytes = buffer.data();
-        return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    }
     if (*format == PictureFormat::Pdf) {
+        if (const gfx::TrueTypeFont* font = SheetFont()) return StreamPdf(project, *font, wanted, *out);
+        // Without the sheet font's file, Qt draws the document from the whole drawing model.
+        gfx::Drawing drawing;
+        BuildDrawingModel(project, drawing);
+        std::vector<size_t> sheets;
+        for (size_t k = 0; k < drawing.sheets.size(); ++k)
+            if (wanted(k)) sheets.push_back(k);
+        if (*out == kStdoutName) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            if (!WriteDrawingPdf(drawing, sheets, buffer)) {
+                PrintError("Не удалось создать файл :(");
+                return kExitFailure;
+            }
+            const QByteArray& bytes = buffer.data();
+            return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        }
         errno = 0;
         if (!SaveDrawingPdf(drawing, sheets, *out)) {
             PrintError(CannotCreateMessage(*out, errno));
@@ -75,11 +122,16 @@ int RunDrawing(int argc, char** argv, int first)
         return kExitOk;
     }
     // A picture shows one sheet, the first unless another is named.
+    const size_t shown = only == SIZE_MAX ? 0 : only;
+    gfx::Drawing sheet;
+    LayOutSheetBySheet(project, [&](const gfx::Drawing& one, size_t k) {
+        if (k == shown) sheet = one;
+    });
     const double perMm = *format == PictureFormat::Png ? kPngPerMm : kSvgPerMm;
     const gfx::Rect size{0, 0, static_cast<int>(std::lround(gfx::DrawingSheet::kWidth * perMm)),
                          static_cast<int>(std::lround(gfx::DrawingSheet::kHeight * perMm))};
     const QByteArray bytes = RenderPicture(*format, size.Width(), size.Height(), [&](gfx::Surface& g) {
-        gfx::PaintSheet(g, drawing, sheets.front(), size);
+        gfx::PaintSheet(g, sheet, 0, size);
     });
     return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

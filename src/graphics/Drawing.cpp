@@ -107,6 +107,28 @@ void Drawing::Index()
     Group(texts, sheetOfCell, parts_, &Part::texts);
 }
 
+namespace {
+
+template <typename T>
+void MoveStartingIn(std::vector<T>& from, std::int64_t cell, std::vector<T>& into)
+{
+    auto on = [cell](const T& e) { return CellOf(StartX(e), StartY(e)) == cell; };
+    const auto firstOff = std::stable_partition(from.begin(), from.end(), [&](const T& e) { return !on(e); });
+    into.insert(into.end(), std::make_move_iterator(firstOff), std::make_move_iterator(from.end()));
+    from.erase(firstOff, from.end());
+}
+
+}  // namespace
+
+void Drawing::MoveEntitiesOf(const DrawingSheet& sheet, Drawing& into)
+{
+    const std::int64_t cell = CellOf(sheet.x, sheet.y);
+    MoveStartingIn(lines, cell, into.lines);
+    MoveStartingIn(segments, cell, into.segments);
+    MoveStartingIn(rings, cell, into.rings);
+    MoveStartingIn(texts, cell, into.texts);
+}
+
 DrawingBounds Drawing::Bounds() const
 {
     DrawingBounds all;

@@ -73,6 +73,8 @@ public:
     const std::vector<Part>& Parts() const { return parts_; }
     // All sheets and everything outside them.
     DrawingBounds Bounds() const;
+    // Moves the entities that start on the sheet into `into`, in their order (before Index).
+    void MoveEntitiesOf(const DrawingSheet& sheet, Drawing& into);
 
     // The extent of each entity, a text's by a generous estimate of its length.
     static DrawingBounds BoundsOf(const DrawingLine& e);

@@ -12,15 +12,28 @@ constexpr int kUnitsPerInch = 2540;
 
 }  // namespace
 
+DrawingPdfWriter::DrawingPdfWriter(const TrueTypeFont& font, ByteOutput& out)
+    : pdf_(std::make_unique<PdfDocument>(out, font, DrawingSheet::kWidth, DrawingSheet::kHeight, kUnitsPerInch,
+                                         "Чертеж"))
+{
+}
+
+DrawingPdfWriter::~DrawingPdfWriter() = default;
+
+void DrawingPdfWriter::AddSheet(const Drawing& drawing, size_t sheet)
+{
+    pdf_->BeginPage();
+    PaintSheet(*pdf_, drawing, sheet, pdf_->PageRect());
+    pdf_->EndPage();
+}
+
+bool DrawingPdfWriter::Finish() { return pdf_->Finish(); }
+
 bool WriteDrawingPdf(const Drawing& drawing, const std::vector<size_t>& sheets, const TrueTypeFont& font,
                      ByteOutput& out)
 {
-    PdfDocument pdf(out, font, DrawingSheet::kWidth, DrawingSheet::kHeight, kUnitsPerInch, "Чертеж");
-    for (size_t sheet : sheets) {
-        pdf.BeginPage();
-        PaintSheet(pdf, drawing, sheet, pdf.PageRect());
-        pdf.EndPage();
-    }
+    DrawingPdfWriter pdf(font, out);
+    for (size_t sheet : sheets) pdf.AddSheet(drawing, sheet);
     return pdf.Finish();
 }
 

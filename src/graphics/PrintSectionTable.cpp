@@ -1,12 +1,14 @@
 #include "graphics/PrintSectionTable.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
 #include "model/Progress.h"
 #include "model/Project.h"
+#include "model/SectionFields.h"
 
 namespace gfx {
 
@@ -203,29 +205,27 @@ void DrawResultTable(const TablePage& t, int Y2)
     t.Captions(kResultCaptions, Y2);
 }
 
+// The printout's text of an input cell: integers as "%d", reals as "%.1f", the choices shortened.
+std::string InputText(const sectionfields::Field& f, const Section& s)
+{
+    using sectionfields::Kind;
+    switch (f.kind) {
+    case Kind::Int: return numberformat::Int(sectionfields::IntValue(f, s));
+    case Kind::Real: return numberformat::Fixed(sectionfields::RealValue(f, s), 1);
+    case Kind::SpanScheme: return s.singleSpan ? "одно" : "мног";
+    case Kind::PileLayout: return s.staggeredPiles ? "шахм" : "прям";
+    }
+    return {};
+}
+
 void DrawInputRow(const TablePage& t, int y, const Section& s)
 {
-    const struct { double x; std::string text; } cells[] = {
-        {21, NumberPair(s.number)},
-        {31, s.singleSpan ? "одно" : "мног"},
-        {41, numberformat::Int(s.width)},
-        {51, numberformat::Int(s.height)},
-        {61, numberformat::Int(s.masonryThickness)},
-        {71, numberformat::Fixed(s.pileSpacing, 1)},
-        {81, s.staggeredPiles ? "шахм" : "прям"},
-        {91, numberformat::Int(s.pileRows)},
-        {101, numberformat::Int(s.flatCageCount)},
-        {111, numberformat::Int(s.cageLength)},
-        {121, numberformat::Int(s.freeEndX)},
-        {131, numberformat::Int(s.freeEndY)},
-        {141, numberformat::Int(s.spatialCageMark)},
-        {151, numberformat::Int(s.spatialCageCount)},
-        {161, numberformat::Fixed(s.pileLoad, 1)},
-        {171, numberformat::Fixed(s.wallLoad, 1)},
-        {183, numberformat::Fixed(s.openingDistance, 1)},
-        {193, numberformat::Fixed(s.masonryModulus, 1)},
-    };
-    for (const auto& c : cells) t.g.TextOut(t.X(c.x), y, c.text);
+    // Where each input's text starts, in the field list's (the table's) order.
+    constexpr std::array<double, sectionfields::kInputCount> x = {21,  31,  41,  51,  61,  71,  81,  91,  101,
+                                                                  111, 121, 131, 141, 151, 161, 171, 183, 193};
+    const auto& fields = sectionfields::InputFields();
+    t.g.TextOut(t.X(x[0]), y, NumberPair(s.number));
+    for (size_t i = 1; i < fields.size(); ++i) t.g.TextOut(t.X(x[i]), y, InputText(fields[i], s));
 }
 
 void DrawResultRow(const TablePage& t, int y, const Section& s)

@@ -15,6 +15,7 @@
 #include "model/Cp1251.h"
 #include "model/InputRanges.h"
 #include "model/Project.h"
+#include "model/SectionFields.h"
 
 namespace {
 
@@ -101,24 +102,12 @@ std::string SerializeProject(const Project& project)
     PutInt(out, s.drawingScale);
     for (const auto& sp : project.Sections()) {
         const Section& c = *sp;
-        PutInt(out, c.number);
-        PutInt(out, c.singleSpan);
-        PutInt(out, c.width);
-        PutInt(out, c.height);
-        PutInt(out, c.masonryThickness);
-        PutReal(out, c.pileSpacing);
-        PutInt(out, c.flatCageCount);
-        PutInt(out, c.cageLength);
-        PutInt(out, c.freeEndX);
-        PutInt(out, c.freeEndY);
-        PutInt(out, c.spatialCageMark);
-        PutInt(out, c.spatialCageCount);
-        PutReal(out, c.wallLoad);
-        PutReal(out, c.pileLoad);
-        PutReal(out, c.masonryModulus);
-        PutReal(out, c.openingDistance);
-        PutInt(out, c.staggeredPiles);
-        PutInt(out, c.pileRows);
+        for (const sectionfields::Field* f : sectionfields::InputFieldsInRecordOrder()) {
+            if (f->kind == sectionfields::Kind::Real)
+                PutReal(out, sectionfields::RealValue(*f, c));
+            else
+                PutInt(out, sectionfields::IntValue(*f, c));
+        }
     }
     return out;
 }
@@ -162,24 +151,13 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
     for (int k = 0; k < count; ++k) {
         Reader rec(data + headerSize + static_cast<std::uint64_t>(k) * kSectionRecordSize);
         auto c = std::make_unique<Section>();
-        c->number = rec.Int();
-        c->singleSpan = rec.Int();
-        c->width = rec.Int();
-        c->height = rec.Int();
-        c->masonryThickness = rec.Int();
-        c->pileSpacing = rec.Real();
-        c->flatCageCount = rec.Int();
-        c->cageLength = rec.Int();
-        c->freeEndX = rec.Int();
-        c->freeEndY = rec.Int();
-        c->spatialCageMark = rec.Int();
-        c->spatialCageCount = rec.Int();
-        c->wallLoad = rec.Real();
-        c->pileLoad = rec.Real();
-        c->masonryModulus = rec.Real();
-        c->openingDistance = rec.Real();
-        c->staggeredPiles = rec.Int();
-        c->pileRows = rec.Int();
+        SectionInputs& in = c->Inputs();
+        for (const sectionfields::Field* f : sectionfields::InputFieldsInRecordOrder()) {
+            if (f->kind == sectionfields::Kind::Real)
+                in.*f->realMember = rec.Real();
+            else
+                in.*f->intMember = rec.Int();
+        }
         if (!inputranges::StoredSectionValid(*c)) return std::nullopt;
         content.sections.push_back(std::move(c));
     }

@@ -36,9 +36,10 @@ void AppendShortest(std::string& out, double value)
     for (const char* p = buf; p != r.ptr; ++p) out += *p == '.' ? ',' : *p;
 }
 
-template <int Section::*M>
+// M: a pointer to an int (IntCell) or double (RealCell) member of the section or of one of its parts.
+template <auto M>
 void IntCell(std::string& out, const Section& s, char) { numberformat::AppendInt(out, s.*M); }
-template <double Section::*M>
+template <auto M>
 void RealCell(std::string& out, const Section& s, char) { AppendShortest(out, s.*M); }
 
 void SteelCell(std::string& out, const Section& s, char)

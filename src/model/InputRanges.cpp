@@ -1,5 +1,7 @@
 #include "model/InputRanges.h"
 
+#include "model/SectionFields.h"
+
 namespace inputranges {
 
 bool SettingsValid(const ProjectSettings& s)
@@ -16,14 +18,9 @@ bool SettingsValid(const ProjectSettings& s)
 
 bool StoredSectionValid(const Section& s)
 {
-    return (s.singleSpan == 0 || s.singleSpan == 1) && In(s.width, kWidth) && In(s.height, kHeight) &&
-           In(s.masonryThickness, kMasonryThickness) && In(s.pileSpacing, kStoredPileSpacing) &&
-           In(s.flatCageCount, kFlatCageCount) && In(s.cageLength, kCageLength) &&
-           In(s.freeEndX, kFreeEnd) && In(s.freeEndY, kFreeEnd) &&
-           In(s.spatialCageCount, kSpatialCageCount) && In(s.wallLoad, kWallLoad) &&
-           In(s.pileLoad, kPileLoad) && In(s.masonryModulus, kMasonryModulus) &&
-           In(s.openingDistance, kOpeningDistance) && (s.staggeredPiles == 0 || s.staggeredPiles == 1) &&
-           In(s.pileRows, kPileRows);
+    for (const sectionfields::Field& f : sectionfields::InputFields())
+        if (!sectionfields::Holds(f, s)) return false;
+    return true;
 }
 
 }  // namespace inputranges

@@ -4,10 +4,11 @@
 
 #include "model/SchemeValues.h"
 
-// One grillage section: one row of the section table. Units: grillage, wall and pile sizes in cm;
-// cage and bar lengths, spacings and diameters in mm; loads in kN and kN/m; moduli in MPa.
-struct Section {
-    // Input, as entered in the section input dialog.
+// Units: grillage, wall and pile sizes in cm; cage and bar lengths, spacings and diameters in mm;
+// loads in kN and kN/m; moduli in MPa.
+
+// The input of a section, as entered in the section input dialog.
+struct SectionInputs {
     int number = 0;
     int singleSpan = 0;            // 1 single-span, 0 multi-span
     int width = 0;                 // cm
@@ -27,7 +28,11 @@ struct Section {
     int staggeredPiles = 0;        // 0 rectangular grid, 1 staggered
     int pileRows = 0;
 
-    // Results of the calculation.
+    bool operator==(const SectionInputs&) const = default;
+};
+
+// What the calculation of a section fills.
+struct SectionResults {
     double cageWeight = 0;         // kg
     int crossSectionNo = 0;        // set by the drawing export
     int bottomBarDiameter = 0;
@@ -57,12 +62,19 @@ struct Section {
     // What this section's own longitudinal calculation left, kept so that a listing of all sections
     // need not calculate each one again.
     SchemeValues scheme;
+};
 
+// One grillage section: one row of the section table.
+struct Section : SectionInputs, SectionResults {
     bool IsDone() const { return longitudinalOk == 1 && transverseOk == 1; }
 
+    SectionInputs& Inputs() { return *this; }
+    const SectionInputs& Inputs() const { return *this; }
+    SectionResults& Results() { return *this; }
+
     // Copies the input fields of another section; results are left alone.
-    void CopyInputsFrom(const Section& other);
+    void CopyInputsFrom(const Section& other) { Inputs() = other.Inputs(); }
     // Sets every result field to zero and both messages empty.
-    void ClearResults();
-    bool SameInputs(const Section& other) const;
+    void ClearResults() { Results() = SectionResults{}; }
+    bool SameInputs(const Section& other) const { return Inputs() == other.Inputs(); }
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/InputRanges.h"
@@ -25,15 +26,27 @@ enum class Kind {
 struct Field {
     std::string_view caption;   // the table's caption on one line
     std::string_view name;      // the caption without its unit, for messages
+    std::string_view key;       // the member's name, the key of the JSON
     Kind kind;
-    int Section::*intMember = nullptr;
-    double Section::*realMember = nullptr;
+    int SectionInputs::*intMember = nullptr;
+    double SectionInputs::*realMember = nullptr;
     std::optional<inputranges::IntRange> intRange{};
     inputranges::RealRange realRange{};
 };
 
 inline constexpr size_t kInputCount = 18;
+// In the table's order: the table, its printout, the clipboard and the CSV.
 const std::array<Field, kInputCount>& InputFields();
+// In the section's own order: the project file's record and the JSON.
+const std::array<const Field*, kInputCount>& InputFieldsInRecordOrder();
+
+// The value of an Int field (also SpanScheme and PileLayout: 0 or 1) and of a Real field.
+int IntValue(const Field& f, const SectionInputs& s);
+double RealValue(const Field& f, const SectionInputs& s);
+// The text of the section table's cell: integers as "%u", reals as "%.1f", the choices by name.
+std::string TableText(const Field& f, const SectionInputs& s);
+// The value lies in the field's range (a choice is 0 or 1).
+bool Holds(const Field& f, const SectionInputs& s);
 
 // The table's texts of the two choices.
 inline constexpr std::string_view kSingleSpanText = "однопрол.";

@@ -12,6 +12,7 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/Section.h"
+#include "model/SectionFields.h"
 #include "platform/QtSurface.h"
 
 const std::array<int, CMyListCtrl::kColumnCount> CMyListCtrl::kColumnWidths = {
@@ -141,25 +142,12 @@ void CMyListCtrl::SetColours(const Colours& colours)
 
 CMyListCtrl::RowTexts CMyListCtrl::TextsOf(const Section& s)
 {
-    return {numberformat::Unsigned(s.number),
-            s.singleSpan != 0 ? "однопрол." : "многопрол.",
-            numberformat::Unsigned(s.width),
-            numberformat::Unsigned(s.height),
-            numberformat::Unsigned(s.masonryThickness),
-            numberformat::Fixed(s.pileSpacing, 1),
-            s.staggeredPiles == 1 ? "шахматн." : "прямоуг.",
-            numberformat::Unsigned(s.pileRows),
-            numberformat::Unsigned(s.flatCageCount),
-            numberformat::Unsigned(s.cageLength),
-            numberformat::Unsigned(s.freeEndX),
-            numberformat::Unsigned(s.freeEndY),
-            numberformat::Unsigned(s.spatialCageMark),
-            numberformat::Unsigned(s.spatialCageCount),
-            numberformat::Fixed(s.pileLoad, 1),
-            numberformat::Fixed(s.wallLoad, 1),
-            numberformat::Fixed(s.openingDistance, 1),
-            numberformat::Fixed(s.masonryModulus, 1),
-            s.IsDone() ? "Выполнен" : std::string(kFailed)};
+    static_assert(sectionfields::kInputCount + 1 == kColumnCount);
+    RowTexts texts;
+    size_t column = 0;
+    for (const sectionfields::Field& f : sectionfields::InputFields()) texts[column++] = sectionfields::TableText(f, s);
+    texts[column] = s.IsDone() ? "Выполнен" : std::string(kFailed);
+    return texts;
 }
 
 void CMyListCtrl::AppendRow()

@@ -54,7 +54,7 @@ TEST(Longitudinal, SchemeValuesOfATypicalSection)
 TEST(Longitudinal, OnePileRowTakesTheLongerDesignSpan)
 {
     Project p;
-    SectionInputs in = kTypical;
+    InputRow in = kTypical;
     in.pileRows = 1;
     Section s = MakeSection(in);
     SectionCalculator::CalculateLongitudinal(p, s);
@@ -65,7 +65,7 @@ TEST(Longitudinal, SingleSpanHasNoSupportMomentAndTheSmallestTopBar)
 {
     Project p;
     p.settings.minBarIndex = 4;
-    SectionInputs in = kTypical;
+    InputRow in = kTypical;
     in.singleSpan = 1;
     in.width = 60;
     in.masonryThickness = 51;
@@ -81,7 +81,7 @@ TEST(Longitudinal, SingleSpanHasNoSupportMomentAndTheSmallestTopBar)
 TEST(Longitudinal, WithoutMasonryStiffnessTheLoadIsUniformOrAtTheOpening)
 {
     Project p;
-    SectionInputs in = kTypical;
+    InputRow in = kTypical;
     in.masonryModulus = 0;
     Section s = MakeSection(in);
     SectionCalculator::Calculate(p, s);
@@ -106,7 +106,7 @@ TEST(Longitudinal, NarrowGrillageUnderAThickWallIsNotCheckedForPunching)
 TEST(Longitudinal, ZeroLoadAcceptsTheFirstVerticalBarAndSpacing)
 {
     Project p;
-    SectionInputs in = kTypical;
+    InputRow in = kTypical;
     in.wallLoad = 0;
     in.pileLoad = 0;
     Section s = MakeSection(in);
@@ -122,7 +122,7 @@ TEST(Longitudinal, ZeroGammaBWithZeroMomentFindsNoAreaAndTakesTheSmallestBar)
     Project p;
     p.settings.gammaB = 0;
     p.ComputeMaterialValues();
-    SectionInputs in = kTypical;
+    InputRow in = kTypical;
     in.wallLoad = 0;
     in.pileLoad = 0;
     Section s = MakeSection(in);

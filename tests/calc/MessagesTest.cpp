@@ -10,7 +10,7 @@ namespace {
 
 struct MessageCase {
     const char* what;
-    SectionInputs in;
+    InputRow in;
     const char* longitudinal;  // "" when that direction succeeds
     const char* transverse;
 };

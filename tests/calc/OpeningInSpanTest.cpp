@@ -7,7 +7,7 @@
 namespace {
 
 // 60 × 50 under a 51 cm wall, L0 = 120, d = 30: clear span 90, a ≈ 156.
-SectionInputs Base(int singleSpan, int pileRows, double opening)
+InputRow Base(int singleSpan, int pileRows, double opening)
 {
     return {singleSpan, 60, 50, 51, 120, 3, 110, 100, 2400, opening, 0, pileRows};
 }
@@ -17,7 +17,7 @@ struct Outcome {
     Section section;
 };
 
-Outcome Calculate(const SectionInputs& in)
+Outcome Calculate(const InputRow& in)
 {
     Project p;
     Outcome o{{}, MakeSection(in)};

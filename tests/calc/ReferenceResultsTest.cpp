@@ -26,7 +26,7 @@ struct Quantities {
 };
 struct ReferenceCase {
     const char* what;
-    SectionInputs in;
+    InputRow in;
     bool otherSettings;
     Scheme scheme;
     Bars bars;

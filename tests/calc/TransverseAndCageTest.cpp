@@ -11,9 +11,9 @@ namespace {
 
 TEST(Transverse, OneRowOrNarrowGrillageTakesTheFixedBar)
 {
-    for (const SectionInputs& in : {SectionInputs{0, 200, 60, 64, 180, 5, 150, 300, 2200, 0, 0, 1},
+    for (const InputRow& in : {InputRow{0, 200, 60, 64, 180, 5, 150, 300, 2200, 0, 0, 1},
                                    // e = (110 − 60 − 30 − 20) / 2 = 0: the pile row is under the wall face
-                                   SectionInputs{0, 110, 60, 60, 180, 5, 150, 300, 2200, 0, 0, 2}}) {
+                                   InputRow{0, 110, 60, 60, 180, 5, 150, 300, 2200, 0, 0, 2}}) {
         Project p;
         Section s = MakeSection(in);
         SectionCalculator::Calculate(p, s);

@@ -94,9 +94,9 @@ TEST_F(SectionPrintout, ReinforcementListRowsAndSteelTexts)
 TEST_F(SectionPrintout, BottomTransverseSteelDependsOnWhetherItWasDesigned)
 {
     // Two piles in a row need no designed bottom bars; four rows under a wide grillage do.
-    const struct { SectionInputs inputs; int calculated; std::string steel; } cases[] = {
+    const struct { InputRow inputs; int calculated; std::string steel; } cases[] = {
         {kTypical, 0, " A-I(\u0410240)"},
-        {SectionInputs{0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4}, 1, " \u0410-III(\u0410400)"},
+        {InputRow{0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4}, 1, " \u0410-III(\u0410400)"},
     };
     for (const auto& c : cases) {
         *section = MakeSection(c.inputs, 3);
@@ -113,7 +113,7 @@ TEST_F(SectionPrintout, BottomTransverseSteelDependsOnWhetherItWasDesigned)
 TEST_F(SectionPrintout, SchemeSheetOfASingleSpanSection)
 {
     Section& s = *section;
-    s = MakeSection(SectionInputs{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1}, 1);
+    s = MakeSection(InputRow{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1}, 1);
     SectionCalculator::Calculate(project, s);
     ASSERT_TRUE(s.IsDone());
     Print(2, 2);

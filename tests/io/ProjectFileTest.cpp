@@ -44,8 +44,8 @@ protected:
         p.settings.verticalMinSpacing = 80;
         p.ComputeMaterialValues();
         int n = 0;
-        for (const SectionInputs& in : {kTypical, SectionInputs{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1},
-                                        SectionInputs{0, 55, 83, 90, 97, 8, 3675, 980, 13187, 122, 0, 5}}) {
+        for (const InputRow& in : {kTypical, InputRow{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1},
+                                        InputRow{0, 55, 83, 90, 97, 8, 3675, 980, 13187, 122, 0, 5}}) {
             Section& s = p.AppendSection();
             s = MakeSection(in, ++n);
             s.spatialCageMark = 100 + n;

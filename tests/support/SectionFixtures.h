@@ -3,7 +3,7 @@
 #include "model/Section.h"
 
 // A compact way to write a section's inputs in a test table.
-struct SectionInputs {
+struct InputRow {
     int singleSpan, width, height, masonryThickness;
     double pileSpacing;
     int flatCageCount;
@@ -11,7 +11,7 @@ struct SectionInputs {
     int staggeredPiles, pileRows;
 };
 
-inline Section MakeSection(const SectionInputs& in, int number = 1)
+inline Section MakeSection(const InputRow& in, int number = 1)
 {
     Section s;
     s.number = number;
@@ -36,7 +36,7 @@ inline Section MakeSection(const SectionInputs& in, int number = 1)
 }
 
 // A typical done section: multi-span, two rows of piles under a 64 cm wall.
-inline constexpr SectionInputs kTypical{0, 110, 60, 64, 180, 5, 150, 300, 2200, 0, 1, 2};
+inline constexpr InputRow kTypical{0, 110, 60, 64, 180, 5, 150, 300, 2200, 0, 1, 2};
 
 // A done section with every result the results report shows: mark 12, four flat cages, top bars
 // 12 mm and bottom bars 16 mm, vertical bars 6 mm at 150, top and bottom transverse bars 10 mm at 350
