@@ -2,7 +2,8 @@
 
 #include "model/Section.h"
 
-// A compact way to write a section's inputs in a test table.
+// A compact way to write a section's inputs in a test table: the inputs a calculation depends on,
+// in this order; the rest take the values of MakeSection.
 struct InputRow {
     int singleSpan, width, height, masonryThickness;
     double pileSpacing;
@@ -11,27 +12,28 @@ struct InputRow {
     int staggeredPiles, pileRows;
 };
 
+// A section of these inputs: a 3000 mm cage with 25 mm free ends, one spatial cage marked as numbered.
 inline Section MakeSection(const InputRow& in, int number = 1)
 {
     Section s;
-    s.number = number;
-    s.singleSpan = in.singleSpan;
-    s.width = in.width;
-    s.height = in.height;
-    s.masonryThickness = in.masonryThickness;
-    s.pileSpacing = in.pileSpacing;
-    s.flatCageCount = in.flatCageCount;
-    s.cageLength = 3000;
-    s.freeEndX = 25;
-    s.freeEndY = 25;
-    s.spatialCageMark = number;
-    s.spatialCageCount = 1;
-    s.wallLoad = in.wallLoad;
-    s.pileLoad = in.pileLoad;
-    s.masonryModulus = in.masonryModulus;
-    s.openingDistance = in.openingDistance;
-    s.staggeredPiles = in.staggeredPiles;
-    s.pileRows = in.pileRows;
+    s.Inputs() = SectionInputs{.number = number,
+                               .singleSpan = in.singleSpan,
+                               .width = in.width,
+                               .height = in.height,
+                               .masonryThickness = in.masonryThickness,
+                               .pileSpacing = in.pileSpacing,
+                               .flatCageCount = in.flatCageCount,
+                               .cageLength = 3000,
+                               .freeEndX = 25,
+                               .freeEndY = 25,
+                               .spatialCageMark = number,
+                               .spatialCageCount = 1,
+                               .wallLoad = in.wallLoad,
+                               .pileLoad = in.pileLoad,
+                               .masonryModulus = in.masonryModulus,
+                               .openingDistance = in.openingDistance,
+                               .staggeredPiles = in.staggeredPiles,
+                               .pileRows = in.pileRows};
     return s;
 }
 
