@@ -28,11 +28,13 @@ std::vector<std::string> RecentProjects::Paths() const
 void RecentProjects::Add(const std::string& path)
 {
     const std::string absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-    std::vector<std::string> paths = Paths();
+    const std::vector<std::string> before = Paths();
+    std::vector<std::string> paths = before;
     std::erase(paths, absolute);
     paths.insert(paths.begin(), absolute);
     if (static_cast<int>(paths.size()) > kMaxCount) paths.resize(kMaxCount);
-    Store(paths);
+    // Opening the file opened last changes nothing: no write, which would wait for the disk.
+    if (paths != before) Store(paths);
 }
 
 void RecentProjects::Remove(const std::string& path)
