@@ -14,6 +14,8 @@
 #include "platform/RussianFileDialog.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::Project;
+
 int CApp::Run(int argc, char** argv)
 {
     OutOfMemoryGuardedApplication app(argc, argv);

@@ -23,6 +23,17 @@
 #include "ui/CAboutDlg.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Progress;
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+using dunmalet::kExportCannotCreate;
+using dunmalet::kExportStopped;
+namespace numberformat = dunmalet::numberformat;
+
 namespace {
 
 constexpr int kClientWidth = 1124;   // 749 dialog units

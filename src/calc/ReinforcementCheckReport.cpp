@@ -4,6 +4,8 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 std::string Finding(const char* face, const BarRatio& r)
@@ -59,3 +61,5 @@ ReinforcementCheckReport BuildReinforcementCheckReport(const Project& project)
     else if (r.entries.size() < sections) r.conclusion = "Остальные сечения удовлетворяют требованию";
     return r;
 }
+
+}  // namespace dunmalet

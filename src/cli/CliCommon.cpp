@@ -14,6 +14,11 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::WriteFileAtomically;
+
 std::optional<std::string> CliArgs::Option(const std::string& name) const
 {
     for (const auto& [k, v] : options)

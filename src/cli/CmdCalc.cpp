@@ -10,6 +10,13 @@
 #include "model/Project.h"
 #include "model/SectionFields.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+namespace numberformat = dunmalet::numberformat;
+namespace sectionfields = dunmalet::sectionfields;
+
 namespace {
 
 void WriteSettings(JsonWriter& j, const ProjectSettings& s)

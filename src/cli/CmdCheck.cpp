@@ -8,6 +8,12 @@
 #include "cli/JsonWriter.h"
 #include "model/Project.h"
 
+using dunmalet::BarRatio;
+using dunmalet::BuildReinforcementCheckReport;
+using dunmalet::CheckReinforcement;
+using dunmalet::Project;
+using dunmalet::ReinforcementCheck;
+
 namespace {
 
 void WriteFace(JsonWriter& j, const char* key, const BarRatio& r)

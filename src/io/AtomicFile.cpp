@@ -15,6 +15,8 @@
 #include "io/FileAttributes.h"
 #include "io/TemporaryFileCleanup.h"
 
+namespace dunmalet {
+
 namespace {
 
 std::atomic<bool> g_namedOnly{false};
@@ -226,3 +228,5 @@ std::string FileNamePart(const std::string& path)
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dunmalet {
+
 // A file written in pieces that replaces its target only once it is complete: the bytes go to an
 // unnamed temporary file in the target's folder (or, where the file system has none, a short-named
 // one that SIGINT, SIGTERM and SIGHUP remove), are flushed to disk at Commit, and only then take the
@@ -51,3 +53,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The name and extension of a path, without its folder.
 std::string FileNamePart(const std::string& path);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 #include "ui/DialogControls.h"
 #include "ui/ReportView.h"
 
+using dunmalet::ReinforcementCheckReport;
+
 CCheckDlg::CCheckDlg(const ReinforcementCheckReport& report, std::function<void()> print, QWidget* parent)
     : QDialog(parent)
 {

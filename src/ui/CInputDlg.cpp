@@ -8,6 +8,12 @@
 #include "model/SectionFields.h"
 #include "ui/DialogControls.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionInputs;
+namespace inputranges = dunmalet::inputranges;
+namespace sectionfields = dunmalet::sectionfields;
+
 namespace {
 
 QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* second)

@@ -2,6 +2,12 @@
 #include "app/MainWindowFixture.h"
 #include "io/ProjectFile.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+
 namespace {
 
 using Answer = UiServices::Answer;

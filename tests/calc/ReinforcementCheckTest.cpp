@@ -4,6 +4,13 @@
 #include "calc/ReinforcementCheckReport.h"
 #include "model/Project.h"
 
+using dunmalet::BuildReinforcementCheckReport;
+using dunmalet::CheckReinforcement;
+using dunmalet::Project;
+using dunmalet::ReinforcementCheck;
+using dunmalet::ReinforcementCheckReport;
+using dunmalet::Section;
+
 namespace {
 
 // A done section 100 × 40 with four flat cages: bars of 10 mm (0.785 cm²) give 3.14 cm² a face.

@@ -11,6 +11,13 @@
 #include "support/RunCommand.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 const std::string kCli = "'" DUNMALET_CLI "' ";
