@@ -13,8 +13,8 @@
 inline std::unique_ptr<dunmalet::Project> LargeProject(int sections)
 {
     auto p = std::make_unique<dunmalet::Project>();
-    if (dunmalet::OpenProjectFromPath(*p, std::string(DUNMALET_SOURCE_DIR) + "/examples/with-errors.dml") != dunmalet::OpenOutcome::Read)
-        std::abort();
+    const std::string example = std::string(DUNMALET_SOURCE_DIR) + "/examples/with-errors.dml";
+    if (dunmalet::OpenProjectFromPath(*p, example) != dunmalet::OpenOutcome::Read) std::abort();
     for (int i = p->sectionCount - 1; i >= 0; --i)
         if (!p->SectionAt(i)->IsDone()) p->RemoveSection(i);
     const int base = p->sectionCount;

@@ -18,8 +18,8 @@ namespace gfx {
 class PdfDocument : public Surface {
 public:
     // Pages of widthMm × heightMm; the title is the document's own, shown by readers.
-    PdfDocument(dunmalet::ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch,
-                std::string title);
+    PdfDocument(dunmalet::ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm,
+                int unitsPerInch, std::string title);
 
     void BeginPage();
     void EndPage();

@@ -10,7 +10,7 @@ namespace gfx {
 
 // The two-sheet printout of one section: the reinforcement list and the calculation scheme drawn
 // from the scheme values given (the section's own: SchemeFor). Shows the print dialog first.
-void PrintSectionCalculation(const dunmalet::Project& project, const dunmalet::Section& section, const dunmalet::SchemeValues& scheme,
-                             PrintDialog& dialog, MessageSink& messages);
+void PrintSectionCalculation(const dunmalet::Project& project, const dunmalet::Section& section,
+                             const dunmalet::SchemeValues& scheme, PrintDialog& dialog, MessageSink& messages);
 
 }  // namespace gfx

@@ -17,23 +17,23 @@ inline dunmalet::Section MakeSection(const InputRow& in, int number = 1)
 {
     dunmalet::Section s;
     s.Inputs() = dunmalet::SectionInputs{.number = number,
-                               .singleSpan = in.singleSpan,
-                               .width = in.width,
-                               .height = in.height,
-                               .masonryThickness = in.masonryThickness,
-                               .pileSpacing = in.pileSpacing,
-                               .flatCageCount = in.flatCageCount,
-                               .cageLength = 3000,
-                               .freeEndX = 25,
-                               .freeEndY = 25,
-                               .spatialCageMark = number,
-                               .spatialCageCount = 1,
-                               .wallLoad = in.wallLoad,
-                               .pileLoad = in.pileLoad,
-                               .masonryModulus = in.masonryModulus,
-                               .openingDistance = in.openingDistance,
-                               .staggeredPiles = in.staggeredPiles,
-                               .pileRows = in.pileRows};
+                                         .singleSpan = in.singleSpan,
+                                         .width = in.width,
+                                         .height = in.height,
+                                         .masonryThickness = in.masonryThickness,
+                                         .pileSpacing = in.pileSpacing,
+                                         .flatCageCount = in.flatCageCount,
+                                         .cageLength = 3000,
+                                         .freeEndX = 25,
+                                         .freeEndY = 25,
+                                         .spatialCageMark = number,
+                                         .spatialCageCount = 1,
+                                         .wallLoad = in.wallLoad,
+                                         .pileLoad = in.pileLoad,
+                                         .masonryModulus = in.masonryModulus,
+                                         .openingDistance = in.openingDistance,
+                                         .staggeredPiles = in.staggeredPiles,
+                                         .pileRows = in.pileRows};
     return s;
 }
 
