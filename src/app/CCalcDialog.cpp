@@ -265,6 +265,9 @@ void CCalcDialog::RefreshCounts()
 {
     sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
     errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
+    // A count wider than its narrow field shows its first digits, not its last.
+    sectionCountField_->setCursorPosition(0);
+    errorCountField_->setCursorPosition(0);
 }
 
 void CCalcDialog::SetModifiedMark(bool modified)

@@ -166,8 +166,19 @@ void AtomicFileWriter::Discard()
 bool AtomicFileWriter::Write(std::string_view bytes)
 {
     if (!ok_) return false;
-    if (!WriteAll(fd_, bytes)) Discard();
-    return ok_;
+    if (!WriteAll(fd_, bytes)) {
+        Discard();
+        return false;
+    }
+    written_ += static_cast<off_t>(bytes.size());
+    // A file written in pieces starts its way to the disk while the rest is still being made, so
+    // that the flush at Commit has less left to wait for. Only a hint: its failure is harmless.
+    constexpr off_t kFlushStep = off_t{4} << 20;
+    if (written_ - startedTo_ >= kFlushStep) {
+        sync_file_range(fd_, startedTo_, written_ - startedTo_, SYNC_FILE_RANGE_WRITE);
+        startedTo_ = written_;
+    }
+    return true;
 }
 
 // Gives the complete unnamed file a name: the target's own when there was none, else a short

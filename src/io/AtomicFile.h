@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,8 @@ private:
     int dirFd_ = -1;
     int fd_ = -1;
     int cleanupSlot_ = -1;
+    off_t written_ = 0;     // bytes written so far
+    off_t startedTo_ = 0;   // the end of what has been handed to the disk
     bool unnamed_ = false;  // fd_ is an unnamed temporary file
     bool targetExisted_ = false;
     bool ok_ = false;
