@@ -161,7 +161,7 @@ int WriteOutput(const std::string& path, std::string_view bytes)
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
             std::fflush(stdout) == 0)
             return kExitOk;
-        PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(errno));
+        PrintStandardOutputError(errno);
         return kExitFailure;
     }
     errno = 0;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("calc: не удалось записать результат в стандартный вывод");
+        PrintStandardOutputError(errno);
         return kExitFailure;
     }
     return kExitOk;

@@ -44,6 +44,7 @@ std::optional<std::string> ResolveTarget(const std::string& path)
             current = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + link;
         }
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -89,7 +90,10 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     const auto target = ResolveTarget(path);
     if (!target) return;
     base_ = FileNamePart(*target);
-    if (base_.empty() || base_ == "." || base_ == "..") return;
+    if (base_.empty() || base_ == "." || base_ == "..") {
+        errno = EISDIR;
+        return;
+    }
     const std::string folder = FolderOf(*target);
     dirFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder one may write to but not list still takes the file.
@@ -102,10 +106,18 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     } else if (errno != ENOENT) {
         return;
     }
+    // The refusals name their reason in errno, for the messages that show the system's reason.
     if (targetExisted_) {
-        if (!S_ISREG(existing.st_mode)) return;
+        if (!S_ISREG(existing.st_mode)) {
+            errno = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
+            return;
+        }
         // Read-only is the mode bits, for root as for anyone; access() also sees ACLs and mounts.
-        if ((existing.st_mode & 0222) == 0 || faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
+        if ((existing.st_mode & 0222) == 0) {
+            errno = EACCES;
+            return;
+        }
+        if (faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
     }
     if (!OpenTemporary(targetExisted_)) return;
     if (targetExisted_) {
