@@ -32,8 +32,6 @@ constexpr std::string_view kTrailer = "0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 constexpr double kAspect = 1.333333;
 
 constexpr size_t kMaxNumber = 400;  // any double in "%.2f"
-// What a writer with an output gathers before it writes.
-constexpr size_t kBlock = size_t{4} << 20;
 
 // "%.2f" of v at p; returns its length. Most values are far enough from a rounding tie that the
 // scaled value decides the digits; the others go through the exact conversion.
@@ -100,7 +98,7 @@ DxfWriter::DxfWriter(std::string_view prelude)
 
 DxfWriter::DxfWriter(std::string_view prelude, ByteOutput& out) : out_(&out)
 {
-    text_.resize(kBlock + 4096);
+    text_.resize(kBlockSize + 4096);
     Lit(prelude);
 }
 
@@ -138,23 +136,11 @@ void DxfWriter::WriteBlock()
     used_ = start_ = 0;
 }
 
-char* DxfWriter::Room(size_t n)
+char* DxfWriter::MakeRoom(size_t n)
 {
-    if (out_ && used_ >= kBlock) WriteBlock();
+    if (out_ && used_ >= kBlockSize) WriteBlock();
     if (text_.size() - used_ < n) text_.resize(std::max(2 * text_.size(), used_ + n + 4096));
     return text_.data() + used_;
-}
-
-void DxfWriter::Lit(std::string_view s)
-{
-    std::memcpy(Room(s.size()), s.data(), s.size());
-    used_ += s.size();
-}
-
-void DxfWriter::Int(long long value)
-{
-    char* p = Room(24);
-    used_ += static_cast<size_t>(std::to_chars(p, p + 24, value).ptr - p);
 }
 
 void DxfWriter::Real(double value)

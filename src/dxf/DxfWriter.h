@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ class ByteOutput;
 // few megabytes as it is made, so that memory stays flat however large the drawing.
 class DxfWriter : public DrawingSink {
 public:
+    // With an output, the text goes to it in blocks of this size.
+    static constexpr size_t kBlockSize = size_t{4} << 20;
+
     // The fixed start of the file for a project of sectionCount sections: header, text-style and
     // viewport tables, opening of the entity section. The view extent grows with the sections.
     static std::string HeaderText(int sectionCount);
@@ -60,10 +65,24 @@ protected:
 
 private:
     // Room for n more bytes at the end of the text; with an output, a full block goes to it first.
-    char* Room(size_t n);
+    // The common case, room in a block not yet full, is inline: every value of the file passes here.
+    char* Room(size_t n)
+    {
+        if ((out_ && used_ >= kBlockSize) || text_.size() - used_ < n) return MakeRoom(n);
+        return text_.data() + used_;
+    }
+    char* MakeRoom(size_t n);
     void WriteBlock();
-    void Lit(std::string_view s);
-    void Int(long long value);
+    void Lit(std::string_view s)
+    {
+        std::memcpy(Room(s.size()), s.data(), s.size());
+        used_ += s.size();
+    }
+    void Int(long long value)
+    {
+        char* p = Room(24);
+        used_ += static_cast<size_t>(std::to_chars(p, p + 24, value).ptr - p);
+    }
     // "%5.2f".
     void Real(double value);
     void Coord(int value) { Int(value); }
