@@ -40,11 +40,12 @@ size_t FormatFixed2(char* p, double v)
     const double a = std::fabs(v);
     if (a < 1e9) {
         const double scaled = a * 100;
-        const double whole = std::floor(scaled);
-        const double frac = scaled - whole;
+        // The conversion truncates, which for a non-negative value is the floor without a call.
+        const auto whole = static_cast<unsigned long long>(scaled);
+        const double frac = scaled - static_cast<double>(whole);
         // The scaled value is within 1e-5 of the exact one below 1e9, so this margin is safe.
         if (std::fabs(frac - 0.5) > 1e-4) {
-            auto cents = static_cast<unsigned long long>(whole) + (frac > 0.5 ? 1 : 0);
+            auto cents = whole + (frac > 0.5 ? 1 : 0);
             char* q = p;
             if (std::signbit(v)) *q++ = '-';
             q = std::to_chars(q, q + 24, cents / 100).ptr;
