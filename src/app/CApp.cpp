@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/OutOfMemory.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
@@ -16,7 +17,9 @@
 
 int CApp::Run(int argc, char** argv)
 {
+    FontConfigWarmUp fonts;
     OutOfMemoryGuardedApplication app(argc, argv);
+    fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
