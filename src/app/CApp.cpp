@@ -8,8 +8,8 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
-#include "app/FontConfigWarmUp.h"
 #include "app/OutOfMemory.h"
+#include "app/StartupWarmUp.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
 #include "platform/RussianFileDialog.h"
@@ -17,8 +17,13 @@
 
 int CApp::Run(int argc, char** argv)
 {
-    FontConfigWarmUp fonts;
+    // The menu is part of the window's fixed layout, so it stays in the window on every desktop; that
+    // also spares the start-up the question to the session bus whether a desktop-wide menu is there.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    WarmUpThread fonts(LoadFontConfiguration);
     OutOfMemoryGuardedApplication app(argc, argv);
+    WarmUpThread images(LoadImageFormatPlugins);
+    // The window's first text needs the font configuration: nothing measures text before this.
     fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
