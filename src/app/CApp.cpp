@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/DeferredIconStyle.h"
 #include "app/OutOfMemory.h"
 #include "app/StartupWarmUp.h"
 #include "model/Project.h"
@@ -22,12 +23,12 @@ int CApp::Run(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     WarmUpThread fonts(LoadFontConfiguration);
     OutOfMemoryGuardedApplication app(argc, argv);
-    WarmUpThread images(LoadImageFormatPlugins);
     // The window's first text needs the font configuration: nothing measures text before this.
     fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
+    QApplication::setStyle(new DeferredIconStyle);
 
     // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
     QTranslator qtRussian;

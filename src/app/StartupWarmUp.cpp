@@ -1,8 +1,5 @@
 #include "app/StartupWarmUp.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -28,14 +25,4 @@ void LoadFontConfiguration()
     // Safe against a second caller: the toolkit's font database calls it again and gets the
     // configuration loaded here.
     FcInit();
-}
-
-void LoadImageFormatPlugins()
-{
-    // A reader of unnamed bytes asks every plugin whether it knows them, which loads them all; the
-    // toolkit keeps them loaded for the whole process behind its own lock.
-    QByteArray bytes("?");
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader(&buffer).canRead();
 }

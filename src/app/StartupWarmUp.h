@@ -22,7 +22,3 @@ private:
 // Parses the system's font configuration: the largest single step before the first text can be
 // measured. Needs no application object.
 void LoadFontConfiguration();
-
-// Loads the image format plugins, which the style's standard icons (the menu bar's) probe. Needs the
-// application object, for the plugin paths.
-void LoadImageFormatPlugins();
