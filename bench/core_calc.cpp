@@ -10,6 +10,14 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+using dunmalet::SerializeProject;
+using dunmalet::WriteFileAtomically;
+
 namespace {
 
 Section Make(int singleSpan, int width, int height, int masonry, double spacing, int cages, double q, double n,

@@ -14,6 +14,14 @@
 #include "platform/OffscreenApplication.h"
 #include "platform/QtDrawingPdf.h"
 
+using dunmalet::AtomicFileOutput;
+using dunmalet::AtomicFileWriter;
+using dunmalet::BuildDrawingModel;
+using dunmalet::ExportDrawing;
+using dunmalet::LayOutSheetBySheet;
+using dunmalet::Project;
+using dunmalet::kExportDone;
+
 namespace fs = std::filesystem;
 
 namespace {

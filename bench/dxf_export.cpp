@@ -8,6 +8,10 @@
 #include "LargeProject.h"
 #include "dxf/ExportDrawing.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::ExportDrawing;
+using dunmalet::Project;
+
 namespace fs = std::filesystem;
 
 namespace {

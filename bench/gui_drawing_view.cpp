@@ -12,6 +12,8 @@
 #include "dxf/DrawingRecorder.h"
 #include "ui/DrawingCanvas.h"
 
+using dunmalet::BuildDrawingModel;
+
 namespace {
 
 void EnsureApp()

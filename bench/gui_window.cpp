@@ -17,6 +17,13 @@
 #include "platform/UiServices.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Progress;
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SerializeProject;
+using dunmalet::WriteFileAtomically;
+
 namespace {
 
 void EnsureApp()

@@ -12,6 +12,12 @@
 #include "platform/OffscreenApplication.h"
 #include "platform/QtSurface.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+
 namespace {
 
 void EnsureApp()

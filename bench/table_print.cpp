@@ -7,6 +7,10 @@
 #include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 void EnsureApp()

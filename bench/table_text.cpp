@@ -6,6 +6,11 @@
 #include "io/SectionTableText.h"
 #include "model/Project.h"
 
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::Section;
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 // The example's sections over and over, with the example's settings.

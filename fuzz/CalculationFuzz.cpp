@@ -6,6 +6,10 @@
 #include "calc/SectionCalculator.h"
 #include "fuzz/FuzzInput.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     fuzzinput::Bytes b(data, size);

@@ -9,6 +9,9 @@
 #include "dxf/ExportDrawing.h"
 #include "fuzz/FuzzInput.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::Project;
+
 namespace {
 
 bool IsGroupCode(std::string_view line)

@@ -24,13 +24,13 @@ public:
     }
     std::uint8_t Byte() { return pos_ < n_ ? d_[pos_++] : 0; }
     bool Empty() const { return pos_ >= n_; }
-    int In(inputranges::IntRange r)
+    int In(dunmalet::inputranges::IntRange r)
     {
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(r.hi) - r.lo + 1);
         return static_cast<int>(r.lo + static_cast<std::int64_t>(Next() % span));
     }
     // Mostly the bounds and round values, sometimes any value between.
-    double In(inputranges::RealRange r)
+    double In(dunmalet::inputranges::RealRange r)
     {
         const std::uint32_t v = Next();
         switch (v & 3) {
@@ -60,7 +60,7 @@ public:
             const char c = static_cast<char>(Byte());
             if (c != '\0') bytes += c;
         }
-        return cp1251::ToUtf8(bytes);
+        return dunmalet::cp1251::ToUtf8(bytes);
     }
 
 private:
@@ -70,9 +70,9 @@ private:
 };
 
 // Every setting, the bedding, the drawing scale and the order number included.
-inline void FillSettings(Bytes& b, ProjectSettings& s)
+inline void FillSettings(Bytes& b, dunmalet::ProjectSettings& s)
 {
-    using namespace inputranges;
+    using namespace dunmalet::inputranges;
     s.concreteClass = b.In(kConcreteClass);
     s.gammaB = b.In(kGammaB);
     s.pileSide = b.In(kPileSide);
@@ -91,9 +91,9 @@ inline void FillSettings(Bytes& b, ProjectSettings& s)
     s.orderNumber = b.Text(24);
 }
 
-inline void FillSection(Bytes& b, Section& c)
+inline void FillSection(Bytes& b, dunmalet::Section& c)
 {
-    using namespace inputranges;
+    using namespace dunmalet::inputranges;
     c.singleSpan = b.In(IntRange{0, 1});
     c.width = b.In(kWidth);
     c.height = b.In(kHeight);
@@ -115,17 +115,17 @@ inline void FillSection(Bytes& b, Section& c)
 // A project the export and the printouts accept: settings, then up to maxSections sections with
 // any number and cage mark, of which those whose calculation fails are dropped (both commands
 // run only when every section is done). False when none is left.
-inline bool FillDoneProject(Bytes& b, Project& p, int maxSections)
+inline bool FillDoneProject(Bytes& b, dunmalet::Project& p, int maxSections)
 {
     FillSettings(b, p.settings);
     p.ComputeMaterialValues();
     const int wanted = 1 + b.Byte() % maxSections;
     for (int k = 0; k < wanted && !b.Empty(); ++k) {
-        Section& c = p.AppendSection();
+        dunmalet::Section& c = p.AppendSection();
         FillSection(b, c);
         c.number = b.AnyInt();
         c.spatialCageMark = b.AnyInt();
-        SectionCalculator::Calculate(p, c);
+        dunmalet::SectionCalculator::Calculate(p, c);
         if (!c.IsDone()) p.RemoveSection(static_cast<int>(p.Sections().size()) - 1);
     }
     return !p.Sections().empty();

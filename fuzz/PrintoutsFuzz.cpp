@@ -12,6 +12,11 @@
 #include "graphics/PrintServices.h"
 #include "graphics/RecordingSurface.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+namespace inputranges = dunmalet::inputranges;
+
 namespace {
 
 struct Metrics {

@@ -7,6 +7,11 @@
 #include "model/Project.h"
 #include "model/ResultReport.h"
 
+using dunmalet::BuildResultReport;
+using dunmalet::LoadProjectFromBytes;
+using dunmalet::Project;
+using dunmalet::SerializeProject;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     Project project;

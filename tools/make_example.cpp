@@ -9,6 +9,12 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 struct Input {

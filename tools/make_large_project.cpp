@@ -8,6 +8,12 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SerializeProject;
+using dunmalet::WriteFileAtomically;
+
 int main(int argc, char** argv)
 {
     if (argc != 4) {

@@ -13,6 +13,9 @@
 #include "platform/QtUiServices.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::Project;
+using dunmalet::WriteFileAtomically;
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {

@@ -16,6 +16,8 @@
 #include "platform/RussianFileDialog.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::Project;
+
 int CApp::Run(int argc, char** argv)
 {
     // The menu is part of the window's fixed layout, so it stays in the window on every desktop; that

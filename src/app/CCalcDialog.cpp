@@ -23,6 +23,17 @@
 #include "ui/CAboutDlg.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Progress;
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+using dunmalet::kExportCannotCreate;
+using dunmalet::kExportStopped;
+namespace numberformat = dunmalet::numberformat;
+
 namespace {
 
 constexpr int kClientWidth = 1124;   // 749 dialog units
@@ -254,6 +265,9 @@ void CCalcDialog::RefreshCounts()
 {
     sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
     errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
+    // A count wider than its narrow field shows its first digits, not its last.
+    sectionCountField_->setCursorPosition(0);
+    errorCountField_->setCursorPosition(0);
 }
 
 void CCalcDialog::SetModifiedMark(bool modified)

@@ -12,7 +12,7 @@
 #include "platform/UiServices.h"
 #include "ui/CMyListCtrl.h"
 
-class Project;
+namespace dunmalet { class Project; }
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
@@ -21,7 +21,7 @@ class QMenu;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-struct ReinforcementCheckReport;
+namespace dunmalet { struct ReinforcementCheckReport; }
 
 enum class CommandState { EmptyProject, HasSections, NoSelection, RowSelected };
 
@@ -33,7 +33,7 @@ class CCalcDialog : public QDialog, public ListOwner {
 public:
     static constexpr const char* kTitle = "Дунмалет 1.3";
 
-    CCalcDialog(Project& project, UiServices& services, QWidget* parent = nullptr);
+    CCalcDialog(dunmalet::Project& project, UiServices& services, QWidget* parent = nullptr);
     ~CCalcDialog() override;
 
     // File commands.
@@ -79,7 +79,7 @@ public:
     void OpenAtStartup(const std::string& path);
 
     // What the handlers work with.
-    Project& GetProject() { return project_; }
+    dunmalet::Project& GetProject() { return project_; }
     UiServices& Services() { return services_; }
     CMyListCtrl& Table() { return *table_; }
     void FocusTable();
@@ -122,7 +122,7 @@ private:
     UiServices::Answer AskToSave();
     // The save dialog and the write; on success the modified mark is cleared and the caption names
     // the file.
-    SaveOutcome SaveWithDialog();
+    dunmalet::SaveOutcome SaveWithDialog();
     // Saving that a command depends on: true only when the work is safe (written, or nothing to save).
     // toOwnFile: as "Сохранить", without a dialog when the project has its own file.
     bool SaveBeforeLeaving(bool toOwnFile);
@@ -143,24 +143,24 @@ private:
     void CommandDone();
     void UpdateHistoryCommands();
     // Calculates and shows what an undo or redo changed.
-    void ShowHistoryEffect(const EditHistory::Effect& effect);
+    void ShowHistoryEffect(const dunmalet::EditHistory::Effect& effect);
     // Appends the sections of a table text as one step, or shows why the text was refused.
     void AppendTableText(std::string_view text);
     // The drawing's refusals: no sections, or a failed one; true when it may be made.
     bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
-    Section* CheckedSelection();
+    dunmalet::Section* CheckedSelection();
 
     // The printouts, the scheme view and the drawing export (CCalcDialogOutputs.cpp).
     void PrintTable();
-    void PrintCalculation(Section& section);
+    void PrintCalculation(dunmalet::Section& section);
     void ShowScheme(int position);
     // The export's result (kExportDone, kExportCannotCreate, kExportStopped), with a progress.
     int ExportTo(const std::string& path);
     void ShowDrawing();
-    void PrintReinforcementCheck(const ReinforcementCheckReport& report);
+    void PrintReinforcementCheck(const dunmalet::ReinforcementCheckReport& report);
 
-    Project& project_;
+    dunmalet::Project& project_;
     UiServices& services_;
     CMyListCtrl* table_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
@@ -170,7 +170,7 @@ private:
     QLineEdit* errorCountField_ = nullptr;
     bool ended_ = false;
     std::string filePath_;           // the project's own file; empty for a new project
-    EditHistory history_;
+    dunmalet::EditHistory history_;
     RecentProjects recent_;
     QMenu* fileMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;

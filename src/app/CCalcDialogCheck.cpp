@@ -5,6 +5,9 @@
 #include "model/Project.h"
 #include "ui/CCheckDlg.h"
 
+using dunmalet::BuildReinforcementCheckReport;
+using dunmalet::ReinforcementCheckReport;
+
 void CCalcDialog::OnCheckReinforcement()
 {
     // The command is grayed in an empty project; the check keeps a stray call from showing nothing.

@@ -7,6 +7,10 @@
 #include "calc/SectionCalculator.h"
 #include "model/Project.h"
 
+using dunmalet::EditHistory;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 void CCalcDialog::CommandDone()
 {
     SetModifiedMark(!history_.AtSavedState());

@@ -12,6 +12,13 @@
 #include "ui/CDrawingDlg.h"
 #include "ui/CGraphDlg.h"
 
+using dunmalet::BuildDrawingModel;
+using dunmalet::ExportDrawing;
+using dunmalet::Progress;
+using dunmalet::ReinforcementCheckReport;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+
 void CCalcDialog::PrintTable()
 {
     MessageBoxSink sink(services_);

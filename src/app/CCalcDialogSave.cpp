@@ -15,6 +15,9 @@
 #include "app/Commands.h"
 #include "model/Project.h"
 
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+
 namespace {
 
 // The first project file among dropped things, or nothing.

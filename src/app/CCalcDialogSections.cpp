@@ -9,6 +9,13 @@
 #include "ui/CResultDlg.h"
 #include "ui/CiniDlg.h"
 
+using dunmalet::CalculateSections;
+using dunmalet::CalculationState;
+using dunmalet::Progress;
+using dunmalet::ProjectSettings;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 // The dialogs' validation texts go through the desktop services like every other message.

@@ -6,6 +6,11 @@
 #include "io/TextFileRead.h"
 #include "model/Project.h"
 
+using dunmalet::ReadRegularFile;
+using dunmalet::Section;
+using dunmalet::WriteFileAtomically;
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 const UiServices::FileType kCsvFiles{"Файлы *.csv", "*.csv", "csv"};

@@ -1,5 +1,8 @@
 #include "app/ProjectSnapshot.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+
 ProjectSnapshot::ProjectSnapshot(const Project& project)
     : modified_(project.modified),
       fileName_(project.fileName),

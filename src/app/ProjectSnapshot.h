@@ -10,15 +10,15 @@
 // finish (it ran out of memory half-way).
 class ProjectSnapshot {
 public:
-    explicit ProjectSnapshot(const Project& project);
+    explicit ProjectSnapshot(const dunmalet::Project& project);
     // Moves the copy back; allocates nothing, so it works when memory has run out.
-    void Restore(Project& project) noexcept;
+    void Restore(dunmalet::Project& project) noexcept;
 
 private:
     int modified_;
     std::string fileName_;
-    ProjectSettings settings_;
-    DesignTables tables_;
-    SchemeValues scheme_;
-    std::vector<std::unique_ptr<Section>> sections_;
+    dunmalet::ProjectSettings settings_;
+    dunmalet::DesignTables tables_;
+    dunmalet::SchemeValues scheme_;
+    std::vector<std::unique_ptr<dunmalet::Section>> sections_;
 };

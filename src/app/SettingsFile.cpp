@@ -8,6 +8,9 @@
 #include "io/AtomicFile.h"
 #include "io/TextFileRead.h"
 
+using dunmalet::ReadRegularFile;
+using dunmalet::WriteFileAtomically;
+
 namespace settingsfile {
 
 std::string PathFor(const std::string& executableDir, const std::string& configDir)

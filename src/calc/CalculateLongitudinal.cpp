@@ -9,6 +9,8 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 const char* const kPrefix = "В продольном направлении:\n";
@@ -309,3 +311,5 @@ void SectionCalculator::CalculateLongitudinal(Project& p, Section& s)
     Longitudinal(p, s);
     s.scheme = p.scheme;
 }
+
+}  // namespace dunmalet

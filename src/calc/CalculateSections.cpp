@@ -4,6 +4,8 @@
 #include "model/Progress.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 // Reporting every section would cost more than some calculations; a few hundred sections take
@@ -35,3 +37,5 @@ void CalculationState::RestoreInto(Project& project) const
     project.tables = tables;
     project.scheme = scheme;
 }
+
+}  // namespace dunmalet

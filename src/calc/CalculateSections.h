@@ -7,6 +7,8 @@
 #include "model/ProjectSettings.h"
 #include "model/SchemeValues.h"
 
+namespace dunmalet {
+
 class Progress;
 class Project;
 struct Section;
@@ -28,3 +30,5 @@ struct CalculationState {
     static CalculationState Of(const Project& project);
     void RestoreInto(Project& project) const;
 };
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 #include "calc/SectionCalculator.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 const char* const kPrefix = "В поперечном направлении:\n";
@@ -136,3 +138,5 @@ void SectionCalculator::CalculateTransverse(Project& p, Section& s)
     s.transverseMessage = std::string(kPrefix) + "Невозможно подобрать нижнюю рабочую арматуру";
     s.transverseOk = 0;
 }
+
+}  // namespace dunmalet

@@ -6,6 +6,8 @@
 #include "model/Project.h"
 #include "model/TruncToInt.h"
 
+namespace dunmalet {
+
 namespace {
 
 // The quotient a tiny spacing can push past the int range, kept 2 inside it so that the count's
@@ -61,3 +63,5 @@ void SectionCalculator::Calculate(Project& p, Section& s)
     CalculateTransverse(p, s);
     ComputeCageQuantities(p, s);
 }
+
+}  // namespace dunmalet

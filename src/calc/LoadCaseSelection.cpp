@@ -2,6 +2,8 @@
 
 #include "model/SchemeValues.h"
 
+namespace dunmalet {
+
 int SelectLoadCase(double a, double clearSpan, double l)
 {
     // The tests overlap at their bounds; each one that holds overwrites the case, so the last decides:
@@ -14,3 +16,5 @@ int SelectLoadCase(double a, double clearSpan, double l)
     if (l <= a && l > 0) loadCase = OpeningPiers;
     return loadCase;
 }
+
+}  // namespace dunmalet

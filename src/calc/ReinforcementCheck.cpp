@@ -2,6 +2,8 @@
 
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 // Bar areas have three decimals; the margin only keeps a ratio of exactly 0.1 % from failing on the
@@ -38,3 +40,5 @@ ReinforcementCheck CheckReinforcement(const Project& project, const Section& sec
     if (!section.singleSpan) c.top = Check(t, section.flatCageCount, section.topBarIndex, b, h - st.topAxisDistance);
     return c;
 }
+
+}  // namespace dunmalet

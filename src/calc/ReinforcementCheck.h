@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace dunmalet {
+
 class Project;
 struct Section;
 
@@ -29,3 +31,5 @@ struct ReinforcementCheck {
 };
 
 ReinforcementCheck CheckReinforcement(const Project& project, const Section& section);
+
+}  // namespace dunmalet

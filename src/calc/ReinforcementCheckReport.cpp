@@ -1,15 +1,28 @@
 #include "calc/ReinforcementCheckReport.h"
 
+#include <cmath>
+
 #include "calc/ReinforcementCheck.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
+
+// A finding is a shortfall, so its ratio must not read as the limit itself: 0.0957 % is written
+// "0.095", not "0.10".
+std::string ShortRatio(double ratio)
+{
+    std::string text = numberformat::Fixed(ratio, 2);
+    if (ratio < 0.1 && text == "0.10") text = numberformat::Fixed(std::floor(ratio * 1000) / 1000, 3);
+    return text;
+}
 
 std::string Finding(const char* face, const BarRatio& r)
 {
     return std::string(face) + " арматура " + numberformat::Int(r.count) + "Ø" + numberformat::Int(r.diameter) + " A-III, " +
-           numberformat::Fixed(r.provided, 2) + " см² (" + numberformat::Fixed(r.ratio, 2) + " %) < " + numberformat::Fixed(r.required, 2) +
+           numberformat::Fixed(r.provided, 2) + " см² (" + ShortRatio(r.ratio) + " %) < " + numberformat::Fixed(r.required, 2) +
            " см² (0.1 % b·h0)";
 }
 
@@ -59,3 +72,5 @@ ReinforcementCheckReport BuildReinforcementCheckReport(const Project& project)
     else if (r.entries.size() < sections) r.conclusion = "Остальные сечения удовлетворяют требованию";
     return r;
 }
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace dunmalet {
+
 class Project;
 
 // What the reinforcement check finds in a project, as the check's dialog shows it, its printout
@@ -30,3 +32,5 @@ struct ReinforcementCheckReport {
 };
 
 ReinforcementCheckReport BuildReinforcementCheckReport(const Project& project);
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace dunmalet {
+
 double RoundTo(double x, int n)
 {
     const double scale = std::pow(10.0, n);
@@ -10,3 +12,5 @@ double RoundTo(double x, int n)
     v /= 10;
     return std::trunc(v) / scale;
 }
+
+}  // namespace dunmalet

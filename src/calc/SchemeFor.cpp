@@ -7,6 +7,8 @@
 #include "calc/OpeningInSpan.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 SchemeValues SchemeFor(const Project& project, const Section& s)
 {
     SchemeValues sv;
@@ -73,3 +75,5 @@ SchemeValues SchemeFor(const Project& project, const Section& s)
     sv.shear = 0.5 * q * L / 100;
     return sv;
 }
+
+}  // namespace dunmalet

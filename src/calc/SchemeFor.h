@@ -2,6 +2,8 @@
 
 #include "model/SchemeValues.h"
 
+namespace dunmalet {
+
 class Project;
 struct Section;
 
@@ -9,3 +11,5 @@ struct Section;
 // first steps of its longitudinal calculation. The calculation itself starts from them; the scheme
 // view, the printout and the command line read them here. Changes nothing.
 SchemeValues SchemeFor(const Project& project, const Section& section);
+
+}  // namespace dunmalet

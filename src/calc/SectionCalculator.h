@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 class Project;
 struct Section;
 
@@ -18,3 +20,5 @@ public:
     // The three in their order.
     static void Calculate(Project& project, Section& section);
 };
+
+}  // namespace dunmalet

@@ -14,6 +14,11 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::WriteFileAtomically;
+
 std::optional<std::string> CliArgs::Option(const std::string& name) const
 {
     for (const auto& [k, v] : options)
@@ -156,7 +161,7 @@ int WriteOutput(const std::string& path, std::string_view bytes)
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
             std::fflush(stdout) == 0)
             return kExitOk;
-        PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(errno));
+        PrintStandardOutputError(errno);
         return kExitFailure;
     }
     errno = 0;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class Project;
+namespace dunmalet { class Project; }
 
 // Exit codes of the command-line tool.
 constexpr int kExitOk = 0;
@@ -29,7 +29,7 @@ std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::ve
 
 // Opens a project file as the main window opens it; on failure prints the window's message on stderr,
 // followed by the path and the system's reason when the file could not be read.
-bool LoadProject(Project& project, const std::string& path);
+bool LoadProject(dunmalet::Project& project, const std::string& path);
 
 // The name an output option gives for standard output.
 inline constexpr std::string_view kStdoutName = "-";
@@ -48,7 +48,7 @@ std::string CannotCreateMessage(const std::string& path, int error);
 std::string CannotOpenMessage(const std::string& path, int error);
 
 // "--row K" (1-based) as a 0-based position of an existing section; prints the reason on stderr.
-std::optional<int> RowArgument(const Project& project, const CliArgs& args);
+std::optional<int> RowArgument(const dunmalet::Project& project, const CliArgs& args);
 
 // "--pages A-B"; absent means all pages.
 struct PageRange { int from = 1; int to = 0; };  // to 0: to the last page
@@ -58,6 +58,6 @@ void PrintError(const std::string& text);
 
 // The main window's refusals, on stderr: "Нет исходных данных" for a project without sections and
 // "Ошибки в расчете" for a project or section whose calculation failed, naming the failed table rows.
-bool HasSections(const Project& project);
-bool NoFailedSections(const Project& project);
-bool RowIsDone(const Project& project, int position);
+bool HasSections(const dunmalet::Project& project);
+bool NoFailedSections(const dunmalet::Project& project);
+bool RowIsDone(const dunmalet::Project& project, int position);

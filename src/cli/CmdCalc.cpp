@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/SectionFields.h"
+
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+namespace numberformat = dunmalet::numberformat;
+namespace sectionfields = dunmalet::sectionfields;
 
 namespace {
 
@@ -101,7 +109,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("calc: не удалось записать результат в стандартный вывод");
+        PrintStandardOutputError(errno);
         return kExitFailure;
     }
     return kExitOk;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -6,7 +7,14 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "model/Project.h"
+
+using dunmalet::BarRatio;
+using dunmalet::BuildReinforcementCheckReport;
+using dunmalet::CheckReinforcement;
+using dunmalet::Project;
+using dunmalet::ReinforcementCheck;
 
 namespace {
 
@@ -43,7 +51,7 @@ int PrintJson(const Project& p)
     j.EndObject();
     j.Newline();
     if (!j.Finish()) {
-        PrintError("check: не удалось записать результат в стандартный вывод");
+        PrintStandardOutputError(errno);
         return kExitFailure;
     }
     return kExitOk;

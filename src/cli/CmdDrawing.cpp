@@ -25,6 +25,15 @@
 #include "platform/QtDrawingPdf.h"
 #include "platform/QtImageDevices.h"
 
+using dunmalet::AtomicFileOutput;
+using dunmalet::AtomicFileWriter;
+using dunmalet::BuildDrawingModel;
+using dunmalet::ByteOutput;
+using dunmalet::DrawingSheetCount;
+using dunmalet::LayOutSheetBySheet;
+using dunmalet::Project;
+using dunmalet::StringOutput;
+
 namespace {
 
 constexpr const char* kUsage = "Использование: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]";

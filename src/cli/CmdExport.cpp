@@ -6,6 +6,10 @@
 #include "dxf/ExportDrawing.h"
 #include "model/Project.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::ExportDrawing;
+using dunmalet::Project;
+
 int RunExport(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o"});

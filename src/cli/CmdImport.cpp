@@ -7,6 +7,11 @@
 #include "io/TextFileRead.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::ReadRegularFile;
+using dunmalet::SerializeProject;
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 // Far beyond any table an engineer keeps; a larger file is no section table.

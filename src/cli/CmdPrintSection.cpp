@@ -6,6 +6,10 @@
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+
 int RunPrintSection(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"--row", "-o", "--pages"});

@@ -6,6 +6,8 @@
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+
 int RunPrintTable(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o", "--pages"});

@@ -6,6 +6,9 @@
 #include "model/Project.h"
 #include "model/ResultReport.h"
 
+using dunmalet::BuildResultReport;
+using dunmalet::Project;
+
 int RunReport(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"--row"});

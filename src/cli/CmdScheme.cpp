@@ -8,6 +8,11 @@
 #include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+
 int RunScheme(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"--row", "-o"});

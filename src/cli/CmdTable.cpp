@@ -3,6 +3,9 @@
 #include "io/SectionTableText.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+namespace tabletext = dunmalet::tabletext;
+
 int RunTable(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o"});

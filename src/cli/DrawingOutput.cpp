@@ -5,6 +5,8 @@
 #include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
+namespace numberformat = dunmalet::numberformat;
+
 namespace {
 
 // The print job's messages on stderr; remembers that one was shown.

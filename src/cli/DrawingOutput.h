@@ -7,7 +7,7 @@
 #include "cli/CliCommon.h"
 #include "graphics/PrintServices.h"
 
-class Project;
+namespace dunmalet { class Project; }
 
 // Runs a printout on an A4 PDF printer with the pages of --pages and writes the document to
 // `path` ("-": standard output). The job's messages go to stderr and fail the command. Returns the exit code.

@@ -39,8 +39,13 @@ int FinishStandardOutput(int exitCode)
     }
     // A command that failed has said why already.
     if (!failed || exitCode != kExitOk) return exitCode;
-    PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(reason != 0 ? reason : EIO));
+    PrintStandardOutputError(reason);
     return kExitFailure;
+}
+
+void PrintStandardOutputError(int reason)
+{
+    PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(reason != 0 ? reason : EIO));
 }
 
 int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv)

@@ -16,3 +16,6 @@ int FinishStandardOutput(int exitCode);
 // памяти" and exit 1 (files are written atomically, so no part of its output remains), and
 // standard output is finished as above. Returns the exit code.
 int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv);
+
+// "Не удалось записать в стандартный вывод: <the system's reason>" on stderr (EIO when none is known).
+void PrintStandardOutputError(int reason);

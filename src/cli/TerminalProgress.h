@@ -7,7 +7,7 @@
 
 // `--progress`: a line on standard error ("Печать: 42 %"), rewritten in place as the work goes on,
 // shown only when standard error is a terminal. The command-line work is never stopped by it.
-class TerminalProgress : public Progress {
+class TerminalProgress : public dunmalet::Progress {
 public:
     // Nothing unless asked for and standard error is a terminal.
     static std::unique_ptr<TerminalProgress> IfWanted(bool asked, std::string label);

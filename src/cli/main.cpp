@@ -61,6 +61,8 @@ int RunCommandLine(int argc, char** argv)
 {
     // The system's reasons for failed file operations in the user's language.
     std::setlocale(LC_MESSAGES, "");
+    // ...in the user's letters too: with the "C" character set the C library spells them in Latin.
+    std::setlocale(LC_CTYPE, "");
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kExitUsage;

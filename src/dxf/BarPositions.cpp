@@ -4,6 +4,8 @@
 #include "model/DesignTables.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 namespace {
 
 double UnitWeight(const DesignTables& t, int index)
@@ -56,3 +58,5 @@ std::array<BarPosition, 5> BarPositions(const Section& s, const DesignTables& t)
 
     return {top, vertical, bottom, topTransverse, bottomTransverse};
 }
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dunmalet {
+
 struct DesignTables;
 struct Section;
 
@@ -22,3 +24,5 @@ struct BarPosition {
 
 // Positions 1 to 5 of a section's spatial cage.
 std::array<BarPosition, 5> BarPositions(const Section& s, const DesignTables& tables);
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 3;
@@ -52,3 +54,5 @@ void DrawCageTableRow(DrawingSink& w, int x, int y, const Section& s)
     w.AddText(x + 136, ty, kText, w.Compose().Fixed(spacing, 0, 0));
     w.AddText(x + 146, ty, kText, w.Compose().Fixed(s.bottomTransverseSpacing, 0, 0));
 }
+
+}  // namespace dunmalet

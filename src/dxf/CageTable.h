@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 class DrawingSink;
 struct Section;
 
@@ -7,3 +9,5 @@ struct Section;
 // drawings. The header at (x, y), one 8-unit row per section below it.
 void DrawCageTableHeader(DrawingSink& w, int x, int y);
 void DrawCageTableRow(DrawingSink& w, int x, int y, const Section& s);
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kBar = 0.5;
@@ -166,3 +168,5 @@ void DrawCageViews(DrawingSink& w, int x0, SectionSpan group, double topTransver
         tx += 10;
     }
 }
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 
+namespace dunmalet {
+
 class DrawingSink;
 struct Section;
 
@@ -17,3 +19,5 @@ void DrawFlatCageGeneral(DrawingSink& w, int x, int y);
 
 // Cross-section m-m of a spatial cage of flatCages flat cages, with positions 4 and 5.
 void DrawCageCrossSection(DrawingSink& w, int x, int y, int m, int flatCages, double topTransverseSpacing);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 
 #include "dxf/ExportDrawing.h"
 
+namespace dunmalet {
+
 void DrawingRecorder::OnSheet(int x, int y) { drawing.sheets.push_back({x, y}); }
 
 void DrawingRecorder::AddLine(int x1, int y1, int x2, int y2) { drawing.lines.push_back({double(x1), double(y1), double(x2), double(y2)}); }
@@ -52,3 +54,5 @@ bool BuildDrawingModel(Project& project, gfx::Drawing& drawing, Progress* progre
     if (complete) drawing.Index();
     return complete;
 }
+
+}  // namespace dunmalet

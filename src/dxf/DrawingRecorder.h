@@ -3,6 +3,8 @@
 #include "dxf/DrawingSink.h"
 #include "graphics/Drawing.h"
 
+namespace dunmalet {
+
 class Progress;
 class Project;
 
@@ -29,3 +31,5 @@ protected:
 // The whole working drawing of the project as a model, indexed for painting. False (and the model
 // left incomplete) when progress asked to stop.
 bool BuildDrawingModel(Project& project, gfx::Drawing& drawing, Progress* progress = nullptr);
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include "model/Progress.h"
 
+namespace dunmalet {
+
 void DrawingSink::Watch(Progress* progress, std::size_t sheets)
 {
     progress_ = progress;
@@ -15,3 +17,5 @@ void DrawingSink::BeginSheet(int x, int y)
     ++begun_;
     OnSheet(x, y);
 }
+
+}  // namespace dunmalet

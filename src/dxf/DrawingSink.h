@@ -5,6 +5,8 @@
 
 #include "dxf/Label.h"
 
+namespace dunmalet {
+
 class Progress;
 
 // Where the layout of the working drawing puts its entities: the drawing-exchange text, or a
@@ -53,3 +55,5 @@ private:
     std::size_t sheets_ = 0;
     std::size_t begun_ = 0;
 };
+
+}  // namespace dunmalet

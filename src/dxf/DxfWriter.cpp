@@ -8,6 +8,8 @@
 #include "io/ByteOutput.h"
 #include "model/Cp1251.h"
 
+namespace dunmalet {
+
 namespace {
 
 // The fixed parts of the file, with the spacing of the group codes that readers expect there.
@@ -296,3 +298,5 @@ void DxfWriter::AddWideSegment(double x1, double y1, double x2, double y2, doubl
 }
 void DxfWriter::AddRing(int x, int y, double width, double diameter) { RingOf(x, y, width, diameter); }
 void DxfWriter::AddRing(double x, double y, double width, double diameter) { RingOf(x, y, width, diameter); }
+
+}  // namespace dunmalet

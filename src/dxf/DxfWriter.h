@@ -6,6 +6,8 @@
 
 #include "dxf/DrawingSink.h"
 
+namespace dunmalet {
+
 class ByteOutput;
 
 // The entity text of one drawing-exchange file (release 12, ASCII) and its handle counter. Every
@@ -86,3 +88,5 @@ private:
     ByteOutput* out_ = nullptr;
     bool outOk_ = true;
 };
+
+}  // namespace dunmalet

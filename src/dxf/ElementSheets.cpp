@@ -5,6 +5,8 @@
 #include "dxf/Specification.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 3;
@@ -54,3 +56,5 @@ int ElementSheetCount(size_t sections)
     const size_t columns = 1 + (later + kRowsPerColumn - 1) / kRowsPerColumn;
     return static_cast<int>((columns + kColumnsPerSheet - 1) / kColumnsPerSheet);
 }
+
+}  // namespace dunmalet

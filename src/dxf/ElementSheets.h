@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace dunmalet {
+
 class DrawingSink;
 class Project;
 struct Section;
@@ -14,3 +16,5 @@ void DrawElementRow(DrawingSink& w, int c, int y, const Section& s);
 void DrawElementSheets(DrawingSink& w, int X, const Project& project);
 // The number of sheets DrawElementSheets makes for so many sections.
 int ElementSheetCount(size_t sections);
+
+}  // namespace dunmalet

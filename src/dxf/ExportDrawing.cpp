@@ -19,6 +19,8 @@
 #include "model/Progress.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr int kSectionsPerSheet = 13;
@@ -124,3 +126,5 @@ int ExportDrawing(Project& project, const std::string& path, Progress* progress)
     }
     return file.Commit() ? kExportDone : kExportCannotCreate;
 }
+
+}  // namespace dunmalet

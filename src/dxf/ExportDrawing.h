@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dunmalet {
+
 class ByteOutput;
 class DrawingSink;
 class Progress;
@@ -36,3 +38,5 @@ enum ExportResult {
 // Writes the drawing to path as it is made, replacing an existing file only once the new one is
 // complete; a failed or stopped export leaves the previous file as it was and nothing beside it.
 int ExportDrawing(Project& project, const std::string& path, Progress* progress = nullptr);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 
 #include "model/NumberFormat.h"
 
+namespace dunmalet {
+
 Label& Label::Int(long long value, int width)
 {
     char buf[24];
@@ -18,3 +20,5 @@ Label& Label::Fixed(double value, int width, int decimals)
     numberformat::AppendFixedRight(buf_, value, width, decimals);
     return *this;
 }
+
+}  // namespace dunmalet

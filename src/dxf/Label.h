@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dunmalet {
+
 // A short text composed of pieces and numbers ("КП-" and a mark, a mass and "кг"). One label is
 // reused for every text of an export, so composing a text costs no allocation once it has grown.
 class Label {
@@ -27,3 +29,5 @@ public:
 private:
     std::string buf_;
 };
+
+}  // namespace dunmalet

@@ -6,6 +6,8 @@
 #include "dxf/Specification.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 3;
@@ -70,3 +72,5 @@ void DrawMaterials(DrawingSink& w, int X, const Project& project)
     }
     w.AddTextFit(c + 141, -52, 8, kText, w.Compose().Fixed(v.bedding, 4, 1));
 }
+
+}  // namespace dunmalet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 class DrawingSink;
 class Project;
 
@@ -17,3 +19,5 @@ MaterialVolumes ComputeMaterialVolumes(const Project& project);
 
 // The rows "Материалы", concrete and bedding at the top of the first column of the sheet at X.
 void DrawMaterials(DrawingSink& w, int X, const Project& project);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 
 #include "model/Project.h"
 
+namespace dunmalet {
+
 void NumberCrossSections(Project& project)
 {
     constexpr int kMaxFlatCages = 20;
@@ -22,3 +24,5 @@ void NumberCrossSections(Project& project)
                                 ? number[static_cast<size_t>(s->flatCageCount)]
                                 : 0;
 }
+
+}  // namespace dunmalet

@@ -10,6 +10,8 @@
 #include "model/Project.h"
 #include "model/TruncToInt.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 2.5;
@@ -214,3 +216,5 @@ int SectionSheetCount(const Project& project)
     LayOutSectionSheets(project, [&](int) { ++sheets; }, [](int, int, double, const Section&) {});
     return sheets;
 }
+
+}  // namespace dunmalet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 class DrawingSink;
 class Project;
 struct ProjectSettings;
@@ -15,3 +17,5 @@ int SectionSheetCount(const Project& project);
 // The cross-section of one grillage with its bedding, piles, cage, dimensions and leaders; (x, y)
 // is the grillage's top-left corner and s the sheet millimetres per centimetre of structure.
 void DrawSectionView(DrawingSink& w, int x, int y, double s, const Section& section, const ProjectSettings& st);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kCaption = 2.5;
@@ -83,3 +85,5 @@ void DrawDxfSheetFrame(DrawingSink& w, int x, int y, std::string_view orderNumbe
     w.AddTextVertical(x + 12, y - 389, kCaption, "Подпись и дата");
     w.AddTextVertical(x + 12, y - 414, kCaption, "Инв.N подл");
 }
+
+}  // namespace dunmalet

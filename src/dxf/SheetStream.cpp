@@ -3,6 +3,8 @@
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 
+namespace dunmalet {
+
 namespace {
 
 // Every entity belongs to the sheet it starts on, and the layout makes a sheet's entities before
@@ -46,3 +48,5 @@ bool LayOutSheetBySheet(Project& project, const std::function<void(const gfx::Dr
     stream.Flush();
     return true;
 }
+
+}  // namespace dunmalet

@@ -5,6 +5,8 @@
 
 #include "graphics/Drawing.h"
 
+namespace dunmalet {
+
 class Progress;
 class Project;
 
@@ -14,3 +16,5 @@ class Project;
 // False when progress asked to stop.
 bool LayOutSheetBySheet(Project& project, const std::function<void(const gfx::Drawing&, size_t)>& onSheet,
                         Progress* progress = nullptr);
+
+}  // namespace dunmalet

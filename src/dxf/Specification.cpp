@@ -4,6 +4,8 @@
 #include "dxf/DrawingSink.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 3;
@@ -69,3 +71,5 @@ void DrawCageSpecification(DrawingSink& w, int c, int y, const Section& s, const
         w.AddTextFit(c + 166, yp, 18, kText, w.Compose().Fixed(p.cageMass, 6, 2).Str("кг"));
     }
 }
+
+}  // namespace dunmalet

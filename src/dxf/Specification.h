@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 class DrawingSink;
 struct DesignTables;
 struct Section;
@@ -15,3 +17,5 @@ void DrawSpecRowLines(DrawingSink& w, int c, int y, bool nameColumn);
 // The reinforcement specification of one spatial cage: its mark and mass, then one row per bar
 // position. 48 units tall.
 void DrawCageSpecification(DrawingSink& w, int c, int y, const Section& s, const DesignTables& tables);
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 #include "dxf/DrawingSink.h"
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr double kText = 3;
@@ -94,3 +96,5 @@ void DrawSteelSchedule(DrawingSink& w, int X, const Project& project)
     w.AddText(p + 3, -380, kText, "Всего");
     w.AddTextFit(p + 1, -407, 18, kText, w.Compose().Fixed(t.totalIII + t.totalI, 8, 2));
 }
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dunmalet {
+
 class DrawingSink;
 class Project;
 
@@ -18,3 +20,5 @@ SteelTotals ComputeSteelTotals(const Project& project);
 // "ВЕДОМОСТЬ РАСХОДА СТАЛИ НА ЭЛЕМЕНТ" at the foot of the sheet at X: a column per bar size that is
 // used, a total per class and the grand total.
 void DrawSteelSchedule(DrawingSink& w, int X, const Project& project);
+
+}  // namespace dunmalet

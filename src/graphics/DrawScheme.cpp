@@ -10,6 +10,17 @@
 #include "model/SchemeValues.h"
 #include "model/Section.h"
 
+using dunmalet::IsLoadCase;
+using dunmalet::LoadCase;
+using dunmalet::OpeningPiers;
+using dunmalet::OverlappingTriangles;
+using dunmalet::ProjectSettings;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+using dunmalet::SeparateTriangles;
+using dunmalet::UniformLoad;
+namespace numberformat = dunmalet::numberformat;
+
 namespace gfx {
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "graphics/Surface.h"
 
-struct ProjectSettings;
-struct SchemeValues;
-struct Section;
+namespace dunmalet { struct ProjectSettings; }
+namespace dunmalet { struct SchemeValues; }
+namespace dunmalet { struct Section; }
 
 namespace gfx {
 
@@ -53,7 +53,7 @@ inline constexpr int kSchemeViewHeight = 660;
 
 // The screen layout for a client area; the scale follows its height and the grillage height, and
 // shrinks for a span too long for the area's width.
-SchemeLayout ScreenSchemeLayout(const Rect& clientArea, const Section& section);
+SchemeLayout ScreenSchemeLayout(const Rect& clientArea, const dunmalet::Section& section);
 // The printed-sheet layout of the section printout's second sheet; a span too long for the frame is
 // drawn at the scale that fits it.
 SchemeLayout SheetSchemeLayout(const PrintSheet& sheet);
@@ -64,7 +64,7 @@ double FittedScale(const SchemeLayout& layout, double modelWidth);
 // Draws the elevation, the dimensions, the calculation scheme and, for load cases 1, 3, 4 and 5,
 // the load and the moment and shear diagrams of the section, from the scheme values given (the
 // section's own: SchemeFor). Selects back the surface's own pen and brush.
-void DrawScheme(Surface& surface, const SchemeLayout& layout, const Section& section,
-                const ProjectSettings& settings, const SchemeValues& scheme);
+void DrawScheme(Surface& surface, const SchemeLayout& layout, const dunmalet::Section& section,
+                const dunmalet::ProjectSettings& settings, const dunmalet::SchemeValues& scheme);
 
 }  // namespace gfx

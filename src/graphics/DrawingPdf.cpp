@@ -3,6 +3,8 @@
 #include "graphics/PdfDocument.h"
 #include "graphics/PrintDrawing.h"
 
+using dunmalet::ByteOutput;
+
 namespace gfx {
 
 namespace {

@@ -7,7 +7,7 @@
 #include "graphics/Drawing.h"
 #include "graphics/TrueTypeFont.h"
 
-class ByteOutput;
+namespace dunmalet { class ByteOutput; }
 
 namespace gfx {
 
@@ -17,12 +17,12 @@ class PdfDocument;
 // 1:1, its texts set in the given font (the sheet font, Liberation Sans) as selectable text.
 // Written to out page by page; false when a write failed.
 bool WriteDrawingPdf(const Drawing& drawing, const std::vector<size_t>& sheets, const TrueTypeFont& font,
-                     ByteOutput& out);
+                     dunmalet::ByteOutput& out);
 
 // The same document page by page, for sheets that come one at a time.
 class DrawingPdfWriter {
 public:
-    DrawingPdfWriter(const TrueTypeFont& font, ByteOutput& out);
+    DrawingPdfWriter(const TrueTypeFont& font, dunmalet::ByteOutput& out);
     ~DrawingPdfWriter();
     // One page: the sheet of the drawing at `sheet`.
     void AddSheet(const Drawing& drawing, size_t sheet);

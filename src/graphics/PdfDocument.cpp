@@ -7,6 +7,8 @@
 
 #include "io/ByteOutput.h"
 
+using dunmalet::ByteOutput;
+
 namespace gfx {
 
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/Surface.h"
 #include "graphics/TrueTypeFont.h"
 
-class ByteOutput;
+namespace dunmalet { class ByteOutput; }
 
 namespace gfx {
 
@@ -18,8 +18,8 @@ namespace gfx {
 class PdfDocument : public Surface {
 public:
     // Pages of widthMm × heightMm; the title is the document's own, shown by readers.
-    PdfDocument(ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm, int unitsPerInch,
-                std::string title);
+    PdfDocument(dunmalet::ByteOutput& out, const TrueTypeFont& font, double widthMm, double heightMm,
+                int unitsPerInch, std::string title);
 
     void BeginPage();
     void EndPage();
@@ -69,7 +69,7 @@ private:
     void StartObject(int number);
     void Write(std::string_view bytes);
 
-    ByteOutput& out_;
+    dunmalet::ByteOutput& out_;
     const TrueTypeFont& font_;
     std::string title_;
     double widthPt_, heightPt_, unitsPerInch_;

@@ -7,6 +7,11 @@
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+namespace numberformat = dunmalet::numberformat;
+
 namespace gfx {
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include "graphics/PrintServices.h"
 
-class Project;
-struct SchemeValues;
-struct Section;
+namespace dunmalet { class Project; }
+namespace dunmalet { struct SchemeValues; }
+namespace dunmalet { struct Section; }
 
 namespace gfx {
 
 // The two-sheet printout of one section: the reinforcement list and the calculation scheme drawn
 // from the scheme values given (the section's own: SchemeFor). Shows the print dialog first.
-void PrintSectionCalculation(const Project& project, const Section& section, const SchemeValues& scheme,
-                             PrintDialog& dialog, MessageSink& messages);
+void PrintSectionCalculation(const dunmalet::Project& project, const dunmalet::Section& section,
+                             const dunmalet::SchemeValues& scheme, PrintDialog& dialog, MessageSink& messages);
 
 }  // namespace gfx

@@ -10,6 +10,12 @@
 #include "model/Project.h"
 #include "model/SectionFields.h"
 
+using dunmalet::Progress;
+using dunmalet::Project;
+using dunmalet::Section;
+namespace numberformat = dunmalet::numberformat;
+namespace sectionfields = dunmalet::sectionfields;
+
 namespace gfx {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "model/TruncToInt.h"
 
+using dunmalet::TruncToInt;
+
 namespace gfx {
 
 void Surface::DrawLines(const std::vector<std::pair<Point, Point>>& lines)

@@ -15,6 +15,8 @@
 #include "io/FileAttributes.h"
 #include "io/TemporaryFileCleanup.h"
 
+namespace dunmalet {
+
 namespace {
 
 std::atomic<bool> g_namedOnly{false};
@@ -42,6 +44,7 @@ std::optional<std::string> ResolveTarget(const std::string& path)
             current = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + link;
         }
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -87,7 +90,10 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     const auto target = ResolveTarget(path);
     if (!target) return;
     base_ = FileNamePart(*target);
-    if (base_.empty() || base_ == "." || base_ == "..") return;
+    if (base_.empty() || base_ == "." || base_ == "..") {
+        errno = EISDIR;
+        return;
+    }
     const std::string folder = FolderOf(*target);
     dirFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder one may write to but not list still takes the file.
@@ -100,10 +106,18 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     } else if (errno != ENOENT) {
         return;
     }
+    // The refusals name their reason in errno, for the messages that show the system's reason.
     if (targetExisted_) {
-        if (!S_ISREG(existing.st_mode)) return;
+        if (!S_ISREG(existing.st_mode)) {
+            errno = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
+            return;
+        }
         // Read-only is the mode bits, for root as for anyone; access() also sees ACLs and mounts.
-        if ((existing.st_mode & 0222) == 0 || faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
+        if ((existing.st_mode & 0222) == 0) {
+            errno = EACCES;
+            return;
+        }
+        if (faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
     }
     if (!OpenTemporary(targetExisted_)) return;
     if (targetExisted_) {
@@ -164,8 +178,19 @@ void AtomicFileWriter::Discard()
 bool AtomicFileWriter::Write(std::string_view bytes)
 {
     if (!ok_) return false;
-    if (!WriteAll(fd_, bytes)) Discard();
-    return ok_;
+    if (!WriteAll(fd_, bytes)) {
+        Discard();
+        return false;
+    }
+    written_ += static_cast<off_t>(bytes.size());
+    // A file written in pieces starts its way to the disk while the rest is still being made, so
+    // that the flush at Commit has less left to wait for. Only a hint: its failure is harmless.
+    constexpr off_t kFlushStep = off_t{4} << 20;
+    if (written_ - startedTo_ >= kFlushStep) {
+        sync_file_range(fd_, startedTo_, written_ - startedTo_, SYNC_FILE_RANGE_WRITE);
+        startedTo_ = written_;
+    }
+    return true;
 }
 
 // Gives the complete unnamed file a name: the target's own when there was none, else a short
@@ -226,3 +251,5 @@ std::string FileNamePart(const std::string& path)
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+}  // namespace dunmalet

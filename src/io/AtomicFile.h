@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+
+namespace dunmalet {
 
 // A file written in pieces that replaces its target only once it is complete: the bytes go to an
 // unnamed temporary file in the target's folder (or, where the file system has none, a short-named
@@ -39,6 +43,8 @@ private:
     int dirFd_ = -1;
     int fd_ = -1;
     int cleanupSlot_ = -1;
+    off_t written_ = 0;     // bytes written so far
+    off_t startedTo_ = 0;   // the end of what has been handed to the disk
     bool unnamed_ = false;  // fd_ is an unnamed temporary file
     bool targetExisted_ = false;
     bool ok_ = false;
@@ -51,3 +57,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The name and extension of a path, without its folder.
 std::string FileNamePart(const std::string& path);
+
+}  // namespace dunmalet

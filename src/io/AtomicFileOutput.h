@@ -3,6 +3,8 @@
 #include "io/AtomicFile.h"
 #include "io/ByteOutput.h"
 
+namespace dunmalet {
+
 // The pieces of a file being written atomically, as a byte output.
 class AtomicFileOutput : public ByteOutput {
 public:
@@ -12,3 +14,5 @@ public:
 private:
     AtomicFileWriter& file_;
 };
+
+}  // namespace dunmalet

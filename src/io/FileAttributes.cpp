@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dunmalet {
+
 namespace {
 
 // Every attribute name of a file, or nothing when the file system keeps none.
@@ -51,3 +53,5 @@ bool CopyFileAttributes(int fromFd, const struct stat& from, int toFd)
     // Last: with an ACL the group bits are its mask, and the old mode carries the old mask.
     return fchmod(toFd, from.st_mode & 07777) == 0;
 }
+
+}  // namespace dunmalet

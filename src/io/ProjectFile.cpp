@@ -17,6 +17,8 @@
 #include "model/Project.h"
 #include "model/SectionFields.h"
 
+namespace dunmalet {
+
 namespace {
 
 constexpr size_t kHeaderFixed = 123;  // header length without the order number text
@@ -255,3 +257,5 @@ OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, siz
     project.ReplaceSections(std::move(content->sections));
     return OpenOutcome::Read;
 }
+
+}  // namespace dunmalet

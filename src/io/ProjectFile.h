@@ -9,6 +9,8 @@
 #include "model/ProjectSettings.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 class Progress;
 class Project;
 
@@ -51,3 +53,5 @@ OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, siz
 // more is read than its header says it holds.
 // With a progress, a stop while the sections are calculated is Cancelled, the project as it was.
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress = nullptr);
+
+}  // namespace dunmalet

@@ -12,6 +12,8 @@
 #include "model/Project.h"
 #include "model/SectionFields.h"
 
+namespace dunmalet {
+
 namespace tabletext {
 namespace {
 
@@ -370,3 +372,5 @@ void AppendCalculated(Project& project, const std::vector<Section>& sections)
 }
 
 }  // namespace tabletext
+
+}  // namespace dunmalet

@@ -6,6 +6,8 @@
 
 #include "model/Section.h"
 
+namespace dunmalet {
+
 class Project;
 
 // The section table as text for a spreadsheet: one caption row, then one row per section with the
@@ -46,3 +48,5 @@ Parsed Parse(std::string_view text);
 void AppendCalculated(Project& project, const std::vector<Section>& sections);
 
 }  // namespace tabletext
+
+}  // namespace dunmalet

@@ -5,6 +5,8 @@
 
 #include "io/ByteOutput.h"
 
+namespace dunmalet {
+
 // Bytes gathered in memory.
 class StringOutput : public ByteOutput {
 public:
@@ -15,3 +17,5 @@ public:
     }
     std::string text;
 };
+
+}  // namespace dunmalet

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace dunmalet {
+
 namespace tmpcleanup {
 namespace {
 
@@ -79,3 +81,5 @@ void Release(int slot)
 }
 
 }  // namespace tmpcleanup
+
+}  // namespace dunmalet

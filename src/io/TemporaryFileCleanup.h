@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dunmalet {
+
 // Named temporary files that an interrupting SIGINT, SIGTERM or SIGHUP removes before the process
 // ends the way the signal would have ended it. A signal the process ignores or handles itself is
 // left alone.
@@ -14,3 +16,5 @@ int Register(int dirFd, const std::string& name);
 void Release(int slot);
 
 }  // namespace tmpcleanup
+
+}  // namespace dunmalet

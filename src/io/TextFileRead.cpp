@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace dunmalet {
+
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes)
 {
     // Non-blocking, so that opening a FIFO does not wait for a writer before it is refused.
@@ -38,3 +40,5 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
     errno = error;
     return result;
 }
+
+}  // namespace dunmalet

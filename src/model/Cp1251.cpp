@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dunmalet {
+
 namespace cp1251 {
 namespace {
 
@@ -111,3 +113,5 @@ std::string ToUtf8(std::string_view bytes)
 }
 
 }  // namespace cp1251
+
+}  // namespace dunmalet

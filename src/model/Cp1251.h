@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dunmalet {
+
 // The files the program writes and reads keep text in Windows-1251; the program keeps UTF-8.
 namespace cp1251 {
 
@@ -16,3 +18,5 @@ void AppendFromUtf8(std::string& out, std::string_view utf8);
 std::string ToUtf8(std::string_view bytes);
 
 }  // namespace cp1251
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dunmalet {
+
 // Material constants of the calculation and the bar assortment. Concrete values: heavy concrete
 // B10 to B30 after SP 63.13330. Only the derived material values change, with the settings.
 struct DesignTables {
@@ -40,3 +42,5 @@ struct DesignTables {
     std::array<double, kBarCount> barUnitWeights{0.222, 0.395, 0.617, 0.888, 1.208, 1.578, 1.998,
                                                  2.466, 2.984, 3.85,  4.83,  6.31,  7.99,  9.865};
 };
+
+}  // namespace dunmalet

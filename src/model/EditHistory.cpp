@@ -4,6 +4,8 @@
 
 #include "model/Project.h"
 
+namespace dunmalet {
+
 namespace {
 
 Section InputsOf(const Section& s)
@@ -132,3 +134,5 @@ std::size_t EditHistory::MemoryBytes() const
     }
     return bytes;
 }
+
+}  // namespace dunmalet

@@ -7,6 +7,8 @@
 #include "model/ProjectSettings.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 class Project;
 
 // Undo and redo of the commands that change a project: appending sections (add, copy, paste,
@@ -63,3 +65,5 @@ private:
     std::size_t done_ = 0;
     std::optional<std::size_t> saved_ = 0;  // none once the saved state can no longer be reached
 };
+
+}  // namespace dunmalet

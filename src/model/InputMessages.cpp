@@ -2,6 +2,8 @@
 
 #include "model/NumberFormat.h"
 
+namespace dunmalet {
+
 namespace inputmsg {
 
 std::string IntOutside(inputranges::IntRange range)
@@ -16,3 +18,5 @@ std::string RealOutside(inputranges::RealRange range)
 }
 
 }  // namespace inputmsg
+
+}  // namespace dunmalet

@@ -5,6 +5,8 @@
 
 #include "model/InputRanges.h"
 
+namespace dunmalet {
+
 // The four texts a refused input value is shown with, in the dialogs and in a pasted or imported
 // table alike.
 namespace inputmsg {
@@ -17,3 +19,5 @@ std::string IntOutside(inputranges::IntRange range);
 std::string RealOutside(inputranges::RealRange range);
 
 }  // namespace inputmsg
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include "model/SectionFields.h"
 
+namespace dunmalet {
+
 namespace inputranges {
 
 bool SettingsValid(const ProjectSettings& s)
@@ -24,3 +26,5 @@ bool StoredSectionValid(const Section& s)
 }
 
 }  // namespace inputranges
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include "model/ProjectSettings.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 // The inclusive ranges the input and settings dialogs accept; the file reader accepts the same,
 // so nothing it lets through can index outside a table or drive a loop without end.
 namespace inputranges {
@@ -55,3 +57,5 @@ bool SettingsValid(const ProjectSettings& s);
 bool StoredSectionValid(const Section& s);
 
 }  // namespace inputranges
+
+}  // namespace dunmalet

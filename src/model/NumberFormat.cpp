@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace dunmalet {
+
 namespace numberformat {
 namespace {
 
@@ -143,3 +145,5 @@ std::string Substitute(std::string_view pattern, std::initializer_list<std::stri
 }
 
 }  // namespace numberformat
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dunmalet {
+
 // Locale-independent versions of the printf formats the program writes; they append to a buffer
 // so that the drawing export formats without a heap allocation per number.
 namespace numberformat {
@@ -32,3 +34,5 @@ std::string Round17(double value);
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace numberformat
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace dunmalet {
+
 Project::Project()
 {
     ComputeMaterialValues();
@@ -88,3 +90,5 @@ void Project::ComputeMaterialValues()
     tables.rbtSer = tables.rbtSerTable[k];
     tables.eb = tables.ebTable[k];
 }
+
+}  // namespace dunmalet

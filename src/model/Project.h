@@ -10,6 +10,8 @@
 #include "model/SchemeValues.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 // The one open project: settings, design tables, the ordered section list and the state of its file.
 class Project {
 public:
@@ -54,3 +56,5 @@ public:
 private:
     std::vector<std::unique_ptr<Section>> sections_;
 };
+
+}  // namespace dunmalet

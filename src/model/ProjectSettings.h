@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dunmalet {
+
 // The project-wide values of the settings dialog, with the values a new project starts with.
 struct ProjectSettings {
     std::string orderNumber = "1";      // UTF-8; free text
@@ -23,3 +25,5 @@ struct ProjectSettings {
 
     bool operator==(const ProjectSettings&) const = default;
 };
+
+}  // namespace dunmalet

@@ -3,6 +3,8 @@
 #include "model/NumberFormat.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 ResultReport BuildResultReport(const Section& s)
 {
     ResultReport r;
@@ -32,3 +34,5 @@ ResultReport BuildResultReport(const Section& s)
     b += "Общий вес объемного каркаса\t\t\t\tкг\t" + numberformat::FixedLeft(s.cageWeight, 5, 2) + "\n\n";
     return r;
 }
+
+}  // namespace dunmalet

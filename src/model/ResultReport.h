@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dunmalet {
+
 struct Section;
 
 // The results report of one section, as the results dialog shows it and the command line prints it:
@@ -16,3 +18,5 @@ struct ResultReport {
 };
 
 ResultReport BuildResultReport(const Section& section);
+
+}  // namespace dunmalet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dunmalet {
+
 // The shape of the wall load on one span. There is no case 2.
 enum LoadCase : int {
     SeparateTriangles = 1,
@@ -26,3 +28,5 @@ struct SchemeValues {
     double shear = 0;            // kN
     double openingDistance = 0;  // cm, the opening the calculation took: 0 also when its piers meet
 };
+
+}  // namespace dunmalet

@@ -4,6 +4,8 @@
 
 #include "model/SchemeValues.h"
 
+namespace dunmalet {
+
 // Units: grillage, wall and pile sizes in cm; cage and bar lengths, spacings and diameters in mm;
 // loads in kN and kN/m; moduli in MPa.
 
@@ -78,3 +80,5 @@ struct Section : SectionInputs, SectionResults {
     void ClearResults() { Results() = SectionResults{}; }
     bool SameInputs(const Section& other) const { return Inputs() == other.Inputs(); }
 };
+
+}  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include "model/NumberFormat.h"
 
+namespace dunmalet {
+
 namespace sectionfields {
 namespace {
 
@@ -104,3 +106,5 @@ bool Holds(const Field& f, const SectionInputs& s)
 }
 
 }  // namespace sectionfields
+
+}  // namespace dunmalet

@@ -8,6 +8,8 @@
 #include "model/InputRanges.h"
 #include "model/Section.h"
 
+namespace dunmalet {
+
 // The 18 input columns of the section table, in the table's order: what each holds, how it is
 // captioned and named, and the range a value must lie in. The ranges are the input dialog's, as far
 // as a project file may hold them: the pile distance within the dialog's range for any pile side the
@@ -59,3 +61,5 @@ inline constexpr std::string_view kDoneText = "Выполнен";
 inline constexpr std::string_view kFailedText = "Ошибка";
 
 }  // namespace sectionfields
+
+}  // namespace dunmalet

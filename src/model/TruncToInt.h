@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace dunmalet {
+
 // A real truncated toward zero to an int, clamped to the int range first (converting an out-of-range
 // double is undefined) and NaN taken as 0. Coordinates, counts and text positions all go through it.
 inline int TruncToInt(double v)
@@ -14,3 +16,5 @@ inline int TruncToInt(double v)
     if (v >= hi) return std::numeric_limits<int>::max();
     return static_cast<int>(v);
 }
+
+}  // namespace dunmalet

@@ -18,5 +18,5 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    AtomicFileWriter file_;
+    dunmalet::AtomicFileWriter file_;
 };

@@ -16,6 +16,8 @@
 #include "platform/AtomicFileDevice.h"
 #include "platform/QtSurface.h"
 
+using dunmalet::ByteOutput;
+
 namespace {
 
 // A hundredth of a millimetre per device unit.

@@ -6,6 +6,8 @@
 #include "io/AtomicFile.h"
 #include "platform/QtPrintDevice.h"
 
+using dunmalet::WriteFileAtomically;
+
 QtPdfFileDevice::QtPdfFileDevice(const QPrinter& printer, std::function<void()> onWriteFailure)
     : path_(printer.outputFileName()), onWriteFailure_(std::move(onWriteFailure))
 {

@@ -15,7 +15,7 @@ class QProgressDialog;
 // window-modal dialog with the text, a bar and "Отмена" stands over the parent, and the events
 // that wait meanwhile are handled, so that the windows repaint. "Отмена" makes the next Advance
 // answer false. The dialog closes when this object is destroyed.
-class QtProgressDialog : public Progress {
+class QtProgressDialog : public dunmalet::Progress {
 public:
     static constexpr int kShowAfterMs = 500;
 

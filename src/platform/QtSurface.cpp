@@ -103,7 +103,8 @@ QFont QtSurface::ToQFont(const gfx::Font& font, QPaintDevice* device)
         const int em = std::max(1, static_cast<int>(std::lround(cell * cell / fm.height())));
         f.setPixelSize(em);
     }
-    if (font.stretch != 100) f.setStretch(std::clamp(font.stretch, 1, 4000));
+    // The stretch is applied when drawing (TextOut), not here: the print engines ignore a font's
+    // stretch for some faces.
     return f;
 }
 
@@ -291,11 +292,21 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
     const ShapedText& shaped = Shape(text);
     x = Limit(x);
     y = Limit(y);
-    DrawCellBackground(QRect(x, y, shaped.width, fontHeight_));
+    const int stretch = std::clamp(font_.stretch, 1, 4000);
+    DrawCellBackground(QRect(x, y, StretchedWidth(shaped.width), fontHeight_));
     painter_.setPen(ToQColor(textColor_));
     painterHasPen_ = false;
     const QPointF baseline(x, y + shaped.ascent);
-    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
+    if (stretch == 100) {
+        for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
+        return;
+    }
+    // A narrower or wider font: the same glyphs, scaled along the base line.
+    painter_.save();
+    painter_.translate(baseline);
+    painter_.scale(stretch / 100.0, 1);
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(0, 0), run);
+    painter_.restore();
 }
 
 void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align)
@@ -397,7 +408,13 @@ void QtSurface::PlacedText(double x, double y, double height, double angle, doub
     painter_.setPen(pen);
 }
 
-int QtSurface::TextWidth(std::string_view text) { return Shape(text).width; }
+int QtSurface::TextWidth(std::string_view text) { return StretchedWidth(Shape(text).width); }
+
+int QtSurface::StretchedWidth(int width) const
+{
+    const int stretch = std::clamp(font_.stretch, 1, 4000);
+    return stretch == 100 ? width : static_cast<int>(std::lround(width * (stretch / 100.0)));
+}
 
 gfx::Color QtSurface::SetTextColor(gfx::Color c)
 {

@@ -67,6 +67,8 @@ private:
     };
     const ShapedText& Shape(std::string_view text);
     void UseTextsOfFont();
+    // A width of the selected font's normal glyphs as drawn at its stretch.
+    int StretchedWidth(int width) const;
 
     void ApplyPen();
     // A text leaves the painter with its own pen and its cell's brush, so that a run of texts

@@ -17,6 +17,8 @@
 #include "platform/QtProgressDialog.h"
 #include "platform/RussianFileDialog.h"
 
+using dunmalet::Progress;
+
 QtUiServices::QtUiServices(QString programName) : programName_(std::move(programName)) {}
 
 QtUiServices::~QtUiServices() = default;

@@ -26,7 +26,7 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
     gfx::PrintDialog& PrintDialog() override;
-    std::unique_ptr<Progress> BeginProgress(std::string_view text) override;
+    std::unique_ptr<dunmalet::Progress> BeginProgress(std::string_view text) override;
     int RunModal(QDialog& dialog) override;
 
 private:

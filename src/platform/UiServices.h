@@ -59,7 +59,7 @@ public:
 
     // The progress of a long command, with its text ("Печать..."): a dialog with a bar and "Отмена"
     // once the work has run for half a second. It ends when the returned object is destroyed.
-    virtual std::unique_ptr<Progress> BeginProgress(std::string_view text) = 0;
+    virtual std::unique_ptr<dunmalet::Progress> BeginProgress(std::string_view text) = 0;
 
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dialog) = 0;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct ReinforcementCheckReport;
+namespace dunmalet { struct ReinforcementCheckReport; }
 class QTextEdit;
 
 // "Проверка армирования": what the reinforcement check finds in the project, in a read-only
@@ -13,7 +13,7 @@ class QTextEdit;
 class CCheckDlg : public QDialog {
     Q_OBJECT
 public:
-    CCheckDlg(const ReinforcementCheckReport& report, std::function<void()> print, QWidget* parent = nullptr);
+    CCheckDlg(const dunmalet::ReinforcementCheckReport& report, std::function<void()> print, QWidget* parent = nullptr);
 
     QTextEdit* Report() const { return report_; }
 

@@ -12,6 +12,10 @@
 #include "platform/QtSurface.h"
 #include "ui/DialogUnits.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+
 namespace {
 
 // Below 410 units of client height the scheme's scale is zero or negative.

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Project;
+namespace dunmalet { class Project; }
 
 // "Расчетная схема" (dialog 135): the calculation scheme of one section with its load, moment and
 // shear diagrams. Every paint calculates the section again and draws at the scale of the current
@@ -12,7 +12,7 @@ class CGraphDlg : public QDialog {
 public:
     enum { IDD = 135 };
     // `position` is the selected row of the section table (0-based).
-    CGraphDlg(Project& project, int position, QWidget* parent = nullptr);
+    CGraphDlg(dunmalet::Project& project, int position, QWidget* parent = nullptr);
 
     // The smallest client height at which the scheme's scale stays positive.
     static int MinimumClientHeight();
@@ -25,6 +25,6 @@ private:
     void OnPaint();
     void OnSizing();
 
-    Project& project_;
+    dunmalet::Project& project_;
     int position_;
 };

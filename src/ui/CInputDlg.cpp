@@ -5,7 +5,14 @@
 #include <QRadioButton>
 
 #include "model/Project.h"
+#include "model/SectionFields.h"
 #include "ui/DialogControls.h"
+
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionInputs;
+namespace inputranges = dunmalet::inputranges;
+namespace sectionfields = dunmalet::sectionfields;
 
 namespace {
 
@@ -28,7 +35,7 @@ CInputDlg::CInputDlg(const Project& project, QWidget* parent)
     CancelButton(this, 236, 324);
 
     Label(this, QStringLiteral("Номер сечения"), 18, 14, 78, 12);
-    number_ = Edit(this, QStringLiteral("number"), 107, 11, 40, 14);
+    Edit(this, QStringLiteral("number"), 107, 11, 40, 14);
 
     Frame(this, QStringLiteral("Расчетная схема"), 21, 32, 97, 48);
     spanScheme_ = RadioPair(
@@ -36,16 +43,16 @@ CInputDlg::CInputDlg(const Project& project, QWidget* parent)
         Radio(this, QStringLiteral("multiSpan"), QStringLiteral("Многопролетная"), 31, 64, 73, 10));
 
     Label(this, QStringLiteral("Ширина ростверка, см"), 158, 14, 76, 8);
-    width_ = Edit(this, QStringLiteral("width"), 240, 11, 40, 14);
+    Edit(this, QStringLiteral("width"), 240, 11, 40, 14);
     Label(this, QStringLiteral("Высота ростверка, см"), 158, 35, 76, 8);
-    height_ = Edit(this, QStringLiteral("height"), 240, 33, 40, 14);
+    Edit(this, QStringLiteral("height"), 240, 33, 40, 14);
     Label(this, QStringLiteral("Толщина кладки, см"), 158, 58, 76, 8);
-    masonryThickness_ = Edit(this, QStringLiteral("masonryThickness"), 240, 56, 40, 14);
+    Edit(this, QStringLiteral("masonryThickness"), 240, 56, 40, 14);
 
     Label(this, QStringLiteral("Расст. между осями свай, см"), 16, 92, 81, 20);
-    pileSpacing_ = Edit(this, QStringLiteral("pileSpacing"), 107, 92, 40, 14);
+    Edit(this, QStringLiteral("pileSpacing"), 107, 92, 40, 14);
     Label(this, QStringLiteral("Кол-во рядов свай"), 19, 124, 78, 12);
-    pileRows_ = Edit(this, QStringLiteral("pileRows"), 107, 122, 40, 14);
+    Edit(this, QStringLiteral("pileRows"), 107, 122, 40, 14);
 
     Frame(this, QStringLiteral("Тип расположения свай"), 164, 87, 119, 52);
     arrangement_ = RadioPair(
@@ -54,28 +61,32 @@ CInputDlg::CInputDlg(const Project& project, QWidget* parent)
 
     Frame(this, QStringLiteral("Плоские каркасы"), 21, 150, 231, 54);
     Label(this, QStringLiteral("Кол-во плоских каркасов"), 34, 162, 55, 18);
-    flatCageCount_ = Edit(this, QStringLiteral("flatCageCount"), 106, 161, 40, 14);
+    Edit(this, QStringLiteral("flatCageCount"), 106, 161, 40, 14);
     Label(this, QStringLiteral("Длина каркаса, мм"), 26, 186, 73, 13);
-    cageLength_ = Edit(this, QStringLiteral("cageLength"), 106, 184, 40, 14);
+    Edit(this, QStringLiteral("cageLength"), 106, 184, 40, 14);
     Label(this, QStringLiteral("Выпуски X, мм"), 158, 163, 47, 11, Qt::AlignLeft | Qt::AlignTop);
-    freeEndX_ = Edit(this, QStringLiteral("freeEndX"), 208, 161, 34, 14);
+    Edit(this, QStringLiteral("freeEndX"), 208, 161, 34, 14);
     Label(this, QStringLiteral("Выпуски Y, мм"), 160, 187, 47, 9, Qt::AlignLeft | Qt::AlignTop);
-    freeEndY_ = Edit(this, QStringLiteral("freeEndY"), 208, 184, 34, 14);
+    Edit(this, QStringLiteral("freeEndY"), 208, 184, 34, 14);
 
     Frame(this, QStringLiteral("Объемный каркас"), 21, 207, 178, 46);
     Label(this, QStringLiteral("марка"), 25, 229, 25, 9, Qt::AlignLeft | Qt::AlignTop);
-    spatialCageMark_ = Edit(this, QStringLiteral("spatialCageMark"), 54, 228, 40, 14);
+    Edit(this, QStringLiteral("spatialCageMark"), 54, 228, 40, 14);
     Label(this, QStringLiteral("количество"), 108, 229, 39, 9, Qt::AlignLeft | Qt::AlignTop);
-    spatialCageCount_ = Edit(this, QStringLiteral("spatialCageCount"), 154, 228, 40, 14);
+    Edit(this, QStringLiteral("spatialCageCount"), 154, 228, 40, 14);
 
     Label(this, QStringLiteral("Расчетная нагрузка на сваю, кН"), 11, 264, 78, 24);
-    pileLoad_ = Edit(this, QStringLiteral("pileLoad"), 107, 264, 40, 14);
+    Edit(this, QStringLiteral("pileLoad"), 107, 264, 40, 14);
     Label(this, QStringLiteral("Расч. нагрузка на ростверк, кН/м"), 160, 264, 61, 19);
-    wallLoad_ = Edit(this, QStringLiteral("wallLoad"), 240, 264, 40, 14);
+    Edit(this, QStringLiteral("wallLoad"), 240, 264, 40, 14);
     Label(this, QStringLiteral("Расст. от границы сваи до проема, см"), 11, 295, 78, 21);
-    openingDistance_ = Edit(this, QStringLiteral("openingDistance"), 107, 297, 40, 14);
+    Edit(this, QStringLiteral("openingDistance"), 107, 297, 40, 14);
     Label(this, QStringLiteral("Модуль деформации кладки E, МПа"), 162, 297, 77, 24);
-    masonryModulus_ = Edit(this, QStringLiteral("masonryModulus"), 240, 297, 40, 14);
+    Edit(this, QStringLiteral("masonryModulus"), 240, 297, 40, 14);
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        const std::string_view key = sectionfields::InputFields()[i].key;
+        edits_[i] = findChild<QLineEdit*>(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    }
 
     // A new section: the number after the last one, zeros elsewhere, both first choices.
     const auto& sections = project.Sections();
@@ -94,47 +105,36 @@ void CInputDlg::StoreInto(Section& section) const { section.CopyInputsFrom(value
 
 void CInputDlg::Show(const Section& v)
 {
-    using controls::ShowInt, controls::ShowReal;
-    ShowInt(number_, v.number);
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        const sectionfields::Field& f = sectionfields::InputFields()[i];
+        if (!edits_[i]) continue;
+        if (f.kind == sectionfields::Kind::Real)
+            controls::ShowReal(edits_[i], sectionfields::RealValue(f, v));
+        else
+            controls::ShowInt(edits_[i], sectionfields::IntValue(f, v));
+    }
     spanScheme_->button(v.singleSpan != 0 ? 0 : 1)->setChecked(true);
-    ShowInt(width_, v.width);
-    ShowInt(height_, v.height);
-    ShowInt(masonryThickness_, v.masonryThickness);
-    ShowReal(pileSpacing_, v.pileSpacing);
-    ShowInt(pileRows_, v.pileRows);
     arrangement_->button(v.staggeredPiles == 1 ? 1 : 0)->setChecked(true);
-    ShowInt(flatCageCount_, v.flatCageCount);
-    ShowInt(cageLength_, v.cageLength);
-    ShowInt(freeEndX_, v.freeEndX);
-    ShowInt(freeEndY_, v.freeEndY);
-    ShowInt(spatialCageMark_, v.spatialCageMark);
-    ShowInt(spatialCageCount_, v.spatialCageCount);
-    ShowReal(pileLoad_, v.pileLoad);
-    ShowReal(wallLoad_, v.wallLoad);
-    ShowReal(openingDistance_, v.openingDistance);
-    ShowReal(masonryModulus_, v.masonryModulus);
 }
 
 void CInputDlg::accept()
 {
     Section v = values_;
     FieldChecker check(this, warn_);
-    check.Int(number_, v.number);
-    check.Int(width_, v.width, inputranges::kWidth);
-    check.Int(height_, v.height, inputranges::kHeight);
-    check.Int(masonryThickness_, v.masonryThickness, inputranges::kMasonryThickness);
-    check.Real(pileSpacing_, v.pileSpacing, pileSpacingRange_);
-    check.Int(pileRows_, v.pileRows, inputranges::kPileRows);
-    check.Int(flatCageCount_, v.flatCageCount, inputranges::kFlatCageCount);
-    check.Int(cageLength_, v.cageLength, inputranges::kCageLength);
-    check.Int(freeEndX_, v.freeEndX, inputranges::kFreeEnd);
-    check.Int(freeEndY_, v.freeEndY, inputranges::kFreeEnd);
-    check.Int(spatialCageMark_, v.spatialCageMark, inputranges::kSpatialCageMark);
-    check.Int(spatialCageCount_, v.spatialCageCount, inputranges::kSpatialCageCount);
-    check.Real(pileLoad_, v.pileLoad, inputranges::kPileLoad);
-    check.Real(wallLoad_, v.wallLoad, inputranges::kWallLoad);
-    check.Real(openingDistance_, v.openingDistance, inputranges::kOpeningDistance);
-    check.Real(masonryModulus_, v.masonryModulus, inputranges::kMasonryModulus);
+    // In the table's order; the dialog bounds the mark, and the pile distance follows the pile side.
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        const sectionfields::Field& f = sectionfields::InputFields()[i];
+        if (!edits_[i]) continue;
+        if (f.kind == sectionfields::Kind::Real) {
+            check.Real(edits_[i], v.*f.realMember,
+                       f.realMember == &SectionInputs::pileSpacing ? pileSpacingRange_ : f.realRange);
+        } else {
+            const auto range = f.intMember == &SectionInputs::spatialCageMark
+                                   ? std::optional<inputranges::IntRange>(inputranges::kSpatialCageMark)
+                                   : f.intRange;
+            check.Int(edits_[i], v.*f.intMember, range);
+        }
+    }
     if (!check.Passed()) return;
     // Span scheme index 0 is the single-span scheme.
     v.singleSpan = spanScheme_->checkedId() == 0 ? 1 : 0;

@@ -2,11 +2,14 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include "model/InputRanges.h"
 #include "model/Section.h"
+#include "model/SectionFields.h"
 #include "ui/FieldChecker.h"
 
-class Project;
+namespace dunmalet { class Project; }
 class QButtonGroup;
 class QLineEdit;
 
@@ -15,40 +18,26 @@ class QLineEdit;
 class CInputDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CInputDlg(const Project& project, QWidget* parent = nullptr);
+    explicit CInputDlg(const dunmalet::Project& project, QWidget* parent = nullptr);
 
     // Shows the inputs of a section for editing.
-    void LoadFrom(const Section& section);
+    void LoadFrom(const dunmalet::Section& section);
     // Writes the accepted values into the input fields of a section; its results stay.
-    void StoreInto(Section& section) const;
+    void StoreInto(dunmalet::Section& section) const;
 
     void SetWarningHandler(WarningFn warn) { warn_ = std::move(warn); }
 
     void accept() override;
 
 private:
-    void Show(const Section& values);
+    void Show(const dunmalet::Section& values);
 
-    Section values_;  // only the input fields are used
-    inputranges::RealRange pileSpacingRange_;
+    dunmalet::Section values_;  // only the input fields are used
+    dunmalet::inputranges::RealRange pileSpacingRange_;
     WarningFn warn_ = ShowWarningBox;
 
-    QLineEdit* number_;
     QButtonGroup* spanScheme_;
-    QLineEdit* width_;
-    QLineEdit* height_;
-    QLineEdit* masonryThickness_;
-    QLineEdit* pileSpacing_;
-    QLineEdit* pileRows_;
     QButtonGroup* arrangement_;
-    QLineEdit* flatCageCount_;
-    QLineEdit* cageLength_;
-    QLineEdit* freeEndX_;
-    QLineEdit* freeEndY_;
-    QLineEdit* spatialCageMark_;
-    QLineEdit* spatialCageCount_;
-    QLineEdit* pileLoad_;
-    QLineEdit* wallLoad_;
-    QLineEdit* openingDistance_;
-    QLineEdit* masonryModulus_;
+    // The edit of each input field, named by its key, in the field list's order; none for the choices.
+    std::array<QLineEdit*, dunmalet::sectionfields::kInputCount> edits_{};
 };

@@ -15,6 +15,10 @@
 #include "model/SectionFields.h"
 #include "platform/QtSurface.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+namespace sectionfields = dunmalet::sectionfields;
+
 const std::array<int, CMyListCtrl::kColumnCount> CMyListCtrl::kColumnWidths = {
     32, 78, 60, 60, 50, 80, 65, 45, 53, 55, 48, 47, 42, 43, 60, 65, 70, 77, 77};
 

@@ -9,7 +9,10 @@
 
 #include "graphics/Surface.h"
 
+namespace dunmalet {
 class Project;
+struct Section;
+}  // namespace dunmalet
 class QAction;
 class QMenu;
 
@@ -63,7 +66,7 @@ public:
         gfx::Color oddText = gfx::kBlack;
     };
 
-    CMyListCtrl(const Project& project, ListOwner& owner, QWidget* parent = nullptr);
+    CMyListCtrl(const dunmalet::Project& project, ListOwner& owner, QWidget* parent = nullptr);
     ~CMyListCtrl() override;
 
     void SetColours(const Colours& colours);
@@ -106,7 +109,7 @@ public:
                         std::string& buffer);
 
     // The texts of one row as the table shows them.
-    static RowTexts TextsOf(const struct Section& section);
+    static RowTexts TextsOf(const dunmalet::Section& section);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,7 +128,7 @@ private:
     void ShowContextMenu(const QPoint& screenPos, bool selectionItemsEnabled);
     void UpdateScrollBars();
 
-    const Project& project_;
+    const dunmalet::Project& project_;
     ListOwner& owner_;
     Colours colours_;
     std::vector<RowTexts> rows_;

@@ -10,6 +10,10 @@
 #include "ui/ReportColumns.h"
 #include "ui/ReportView.h"
 
+using dunmalet::BuildResultReport;
+using dunmalet::ResultReport;
+using dunmalet::Section;
+
 QFont CResultDlg::ReportFont() { return reportview::ReportFont(); }
 
 CResultDlg::CResultDlg(const Section& section, std::function<void()> printCalculation, QWidget* parent)

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct Section;
+namespace dunmalet { struct Section; }
 class QFont;
 class QTextEdit;
 
@@ -13,7 +13,7 @@ class QTextEdit;
 class CResultDlg : public QDialog {
     Q_OBJECT
 public:
-    CResultDlg(const Section& section, std::function<void()> printCalculation, QWidget* parent = nullptr);
+    CResultDlg(const dunmalet::Section& section, std::function<void()> printCalculation, QWidget* parent = nullptr);
 
     QTextEdit* Report() const { return report_; }
 

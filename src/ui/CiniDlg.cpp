@@ -12,6 +12,10 @@
 #include "ui/DialogUnits.h"
 #include "ui/GrillageSketch.h"
 
+using dunmalet::ProjectSettings;
+using dunmalet::RoundTo;
+namespace inputranges = dunmalet::inputranges;
+
 namespace {
 
 // The bar list starts at the third bar of the assortment.

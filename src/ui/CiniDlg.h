@@ -13,17 +13,17 @@ class QLineEdit;
 class CiniDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CiniDlg(const ProjectSettings& settings, QWidget* parent = nullptr);
+    explicit CiniDlg(const dunmalet::ProjectSettings& settings, QWidget* parent = nullptr);
 
     // The values accepted by "ОК"; before that, the values shown (the pile side rounded).
-    const ProjectSettings& Settings() const { return values_; }
+    const dunmalet::ProjectSettings& Settings() const { return values_; }
 
     void SetWarningHandler(WarningFn warn) { warn_ = std::move(warn); }
 
     void accept() override;
 
 private:
-    ProjectSettings values_;
+    dunmalet::ProjectSettings values_;
     WarningFn warn_ = ShowWarningBox;
 
     QLineEdit* orderNumber_;

@@ -15,6 +15,8 @@
 #include "ui/DialogUnits.h"
 #include "ui/FieldParsing.h"
 
+namespace numberformat = dunmalet::numberformat;
+
 namespace controls {
 namespace {
 

@@ -6,6 +6,9 @@
 
 #include "model/Cp1251.h"
 
+namespace cp1251 = dunmalet::cp1251;
+namespace inputranges = dunmalet::inputranges;
+
 void ShowWarningBox(QWidget* dialog, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialog);

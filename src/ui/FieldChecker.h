@@ -22,8 +22,8 @@ class FieldChecker {
 public:
     FieldChecker(QWidget* dialog, WarningFn warn) : dialog_(dialog), warn_(std::move(warn)) {}
 
-    void Int(QLineEdit* field, int& out, std::optional<inputranges::IntRange> range = std::nullopt);
-    void Real(QLineEdit* field, double& out, inputranges::RealRange range);
+    void Int(QLineEdit* field, int& out, std::optional<dunmalet::inputranges::IntRange> range = std::nullopt);
+    void Real(QLineEdit* field, double& out, dunmalet::inputranges::RealRange range);
     // The whole text, which the project file must hold as it is: a character that Windows-1251
     // lacks is refused with a message naming it.
     void FileText(QLineEdit* field, std::string& out);

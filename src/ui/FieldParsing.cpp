@@ -8,6 +8,10 @@
 #include "model/InputMessages.h"
 #include "model/NumberFormat.h"
 
+namespace inputmsg = dunmalet::inputmsg;
+namespace inputranges = dunmalet::inputranges;
+namespace numberformat = dunmalet::numberformat;
+
 namespace fields {
 namespace {
 

@@ -28,9 +28,9 @@ struct Checked {
 
 // "Введите целое число" when nothing can be read; "Введите целое число между %1 и %2" outside the
 // range. Without a range every integer passes.
-Checked<int> CheckInt(std::string_view text, std::optional<inputranges::IntRange> range = std::nullopt);
+Checked<int> CheckInt(std::string_view text, std::optional<dunmalet::inputranges::IntRange> range = std::nullopt);
 // "Введите число", or "Введите число между %1 и %2" with the bounds as "%.15g" writes them.
-Checked<double> CheckReal(std::string_view text, inputranges::RealRange range);
+Checked<double> CheckReal(std::string_view text, dunmalet::inputranges::RealRange range);
 
 // "%.15g": how the dialogs show a real.
 std::string ShowReal(double value);

@@ -46,14 +46,14 @@ QFont ReportFont()
     return f;
 }
 
-QTextEdit* Create(QWidget* dialog)
+QTextEdit* Create(QWidget* dialog, Layout layout)
 {
     auto* view = new QTextEdit(dialog);
     view->setObjectName(QStringLiteral("report"));
     view->setReadOnly(true);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    du::Place(view, 7, 7, 326, 216);
+    du::Place(view, 7, 7, layout.ViewWidth(), 216);
     const QFont font = ReportFont();
     view->document()->setDefaultFont(font);
     view->setFont(font);
@@ -73,10 +73,10 @@ void Fill(QTextEdit* view, std::string_view lead, std::string_view heading, std:
     view->moveCursor(QTextCursor::Start);
 }
 
-void AddPrintAndOk(QDialog* dialog, std::function<void()> print)
+void AddPrintAndOk(QDialog* dialog, std::function<void()> print, Layout layout)
 {
-    QPushButton* printButton = controls::Button(dialog, QStringLiteral("Печать"), 202, 226, 50, 14);
-    QPushButton* ok = controls::Button(dialog, QStringLiteral("ОК"), 283, 226, 50, 14);
+    QPushButton* printButton = controls::Button(dialog, QStringLiteral("Печать"), layout.dialogWidth - 138, 226, 50, 14);
+    QPushButton* ok = controls::Button(dialog, QStringLiteral("ОК"), layout.dialogWidth - 57, 226, 50, 14);
     ok->setDefault(true);
     QObject::connect(printButton, &QPushButton::clicked, dialog, [print = std::move(print)] {
         if (print) print();

@@ -14,9 +14,16 @@ namespace reportview {
 // Arial, 15 logical units high, as the reports are set in.
 QFont ReportFont();
 
-// The view at the reports' template position (7, 7, 326 × 216 dialog units), with a vertical
-// scroll bar and the default tab stops every half inch.
-QTextEdit* Create(QWidget* dialog);
+// The reports' template: a 340 × 247 dialog with the view at (7, 7, 326 × 216) and the buttons
+// below it at the right. A wider report widens the dialog, the view and the buttons' place alike.
+struct Layout {
+    int dialogWidth = 340;
+    int ViewWidth() const { return dialogWidth - 14; }
+};
+
+// The view at the template position, with a vertical scroll bar and the default tab stops every
+// half inch.
+QTextEdit* Create(QWidget* dialog, Layout layout = {});
 
 // Sets the text: the lead and the body in the report font, the heading between them bold, blue,
 // 12.5 pt. The caret stays at the start.
@@ -24,6 +31,6 @@ void Fill(QTextEdit* view, std::string_view lead, std::string_view heading, std:
 
 // "Печать", which calls `print` while the dialog stays open, and the default "ОК", which closes
 // the dialog, at the reports' template positions.
-void AddPrintAndOk(QDialog* dialog, std::function<void()> print);
+void AddPrintAndOk(QDialog* dialog, std::function<void()> print, Layout layout = {});
 
 }  // namespace reportview

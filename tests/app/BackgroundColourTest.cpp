@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+using dunmalet::Project;
+
 namespace {
 
 std::string ReadAll(const std::string& path)

@@ -39,7 +39,7 @@ public:
 };
 
 // A progress that records each report and answers "Отмена" at the report given.
-class ScriptedProgress : public Progress {
+class ScriptedProgress : public dunmalet::Progress {
 public:
     ScriptedProgress(std::vector<std::pair<std::size_t, std::size_t>>& reports, std::size_t stopAt)
         : reports_(reports), stopAt_(stopAt)
@@ -116,7 +116,7 @@ public:
     std::string ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     gfx::PrintDialog& PrintDialog() override { return printDialog; }
-    std::unique_ptr<Progress> BeginProgress(std::string_view text) override
+    std::unique_ptr<dunmalet::Progress> BeginProgress(std::string_view text) override
     {
         progressTexts.emplace_back(text);
         return std::make_unique<ScriptedProgress>(progressReports, stopProgressAt);

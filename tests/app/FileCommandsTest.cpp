@@ -1,6 +1,14 @@
 // New, open, save and exit: their questions, the answers, and what each answer leaves behind.
+#include <QLineEdit>
+
 #include "app/MainWindowFixture.h"
 #include "io/ProjectFile.h"
+
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
 
 namespace {
 
@@ -39,6 +47,8 @@ TEST_F(MainWindowTest, OpenFillsTheTableSelectsTheFirstRowAndNamesTheFile)
     EXPECT_EQ(window->Table().FocusedRow(), 0);
     EXPECT_EQ(window->CountText(1040), "8");
     EXPECT_EQ(window->CountText(1041), "1");
+    // A count of more digits than its narrow field shows must show its first ones.
+    for (const QLineEdit* count : window->findChildren<QLineEdit*>()) EXPECT_EQ(count->cursorPosition(), 0);
     EXPECT_EQ(project.modified, 0);
     EXPECT_EQ(EnabledCommands().size(), std::size(kAllCommands));
     EXPECT_TRUE(services.messages.empty());

@@ -77,7 +77,7 @@ protected:
                                                    cmd::kAbout, cmd::kShowHelp};
 
     QTemporaryDir tmp;
-    Project project;
+    dunmalet::Project project;
     FakeServices services;
     std::unique_ptr<CCalcDialog> window;
 };

@@ -6,6 +6,8 @@
 #include "app/AllocationFailure.h"
 #include "app/MainWindowFixture.h"
 
+using dunmalet::SerializeProject;
+
 namespace {
 
 std::string Read(const std::string& path)

@@ -1,6 +1,8 @@
 // The printouts, the scheme view, the drawing export, help and About: their checks and messages.
 #include "app/MainWindowFixture.h"
 
+using dunmalet::Project;
+
 namespace {
 
 // The example without its failed last section.

@@ -5,6 +5,8 @@
 #include "app/MainWindowFixture.h"
 #include "io/SectionTableText.h"
 
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 class TableTextCommands : public MainWindowTest {

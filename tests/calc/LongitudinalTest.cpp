@@ -7,6 +7,12 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::LoadCase;
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+using dunmalet::SelectLoadCase;
+
 namespace {
 
 TEST(LoadCase, LastTestThatHoldsDecides)

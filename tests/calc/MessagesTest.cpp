@@ -6,6 +6,10 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 struct MessageCase {

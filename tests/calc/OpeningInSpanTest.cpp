@@ -4,6 +4,11 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 // 60 × 50 under a 51 cm wall, L0 = 120, d = 30: clear span 90, a ≈ 156.

@@ -4,6 +4,11 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 // Results of done sections worked out by a separate implementation of the rules, one section

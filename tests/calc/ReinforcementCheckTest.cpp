@@ -4,6 +4,13 @@
 #include "calc/ReinforcementCheckReport.h"
 #include "model/Project.h"
 
+using dunmalet::BuildReinforcementCheckReport;
+using dunmalet::CheckReinforcement;
+using dunmalet::Project;
+using dunmalet::ReinforcementCheck;
+using dunmalet::ReinforcementCheckReport;
+using dunmalet::Section;
+
 namespace {
 
 // A done section 100 × 40 with four flat cages: bars of 10 mm (0.785 cm²) give 3.14 cm² a face.
@@ -115,7 +122,7 @@ TEST(ReinforcementCheckReport, ListsWhatFailsAndSaysWhetherTheOthersPass)
     ASSERT_EQ(r.entries.size(), 2u);
     EXPECT_EQ(r.entries[0].row, 2);
     EXPECT_EQ(r.entries[0].Line(),
-              "Сечение 5: нижняя арматура 4Ø10 A-III, 3.14 см² (0.10 %) < 3.15 см² (0.1 % b·h0); "
+              "Сечение 5: нижняя арматура 4Ø10 A-III, 3.14 см² (0.099 %) < 3.15 см² (0.1 % b·h0); "
               "верхняя арматура 4Ø10 A-III, 3.14 см² (0.09 %) < 3.60 см² (0.1 % b·h0)");
     EXPECT_EQ(r.entries[1].row, 3);
     EXPECT_EQ(r.entries[1].Line(), "Сечение 9: не рассчитано");

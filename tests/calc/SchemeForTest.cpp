@@ -5,6 +5,14 @@
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 void ExpectSameScheme(const SchemeValues& got, const SchemeValues& want, int number)

@@ -7,6 +7,11 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::RoundTo;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 TEST(Transverse, OneRowOrNarrowGrillageTakesTheFixedBar)

@@ -11,6 +11,13 @@
 #include "support/RunCommand.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 const std::string kCli = "'" DUNMALET_CLI "' ";
@@ -142,7 +149,14 @@ TEST_F(CliConventions, MessagesSayWhatAndWhere)
         {"export " + twoFailed + " -o '" + dir + "/x.dxf'", "Ошибки в расчете: строки 8, 9\n"},
         {"export " + done + " -o '" + dir + "/no/x.dxf'",
          "Не удалось создать файл :( " + dir + "/no/x.dxf: No such file or directory\n"},
+        // The atomic writer's own refusals carry their reason too.
+        {"export " + done + " -o '" + dir + "/ro.dxf'", "Не удалось создать файл :( " + dir + "/ro.dxf: Permission denied\n"},
+        {"export " + done + " -o '" + dir + "/loop.dxf'",
+         "Не удалось создать файл :( " + dir + "/loop.dxf: Too many levels of symbolic links\n"},
     };
+    std::ofstream(dir + "/ro.dxf") << "old";
+    std::filesystem::permissions(dir + "/ro.dxf", std::filesystem::perms::owner_read);
+    std::filesystem::create_symlink(dir + "/loop.dxf", dir + "/loop.dxf");
     for (const auto& c : cases) {
         const CommandResult r = RunCommand("LC_ALL=C " + kCli + c.args + " 2>&1");
         EXPECT_EQ(r.status, 1) << c.args;

@@ -14,6 +14,14 @@
 #include "support/RunCommand.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+using dunmalet::SerializeProject;
+using dunmalet::kSectionRecordSize;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "calc/ReinforcementCheckReport.h"
 #include "ui/CCheckDlg.h"
 
+using dunmalet::ReinforcementCheckReport;
+
 TEST(CheckDlg, ShowsTheReportUnderABoldBlueHeadingAndPrintsThroughItsButton)
 {
     EnsureApplication();

@@ -8,6 +8,10 @@
 #include "ui/CInputDlg.h"
 #include "ui/CiniDlg.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::Section;
+
 namespace {
 
 // Every field of a shown dialog, filled with values wider than some fields, must show its first

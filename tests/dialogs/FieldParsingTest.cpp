@@ -7,6 +7,8 @@
 
 #include "ui/FieldParsing.h"
 
+namespace inputranges = dunmalet::inputranges;
+
 namespace {
 
 struct IntCase {

@@ -9,6 +9,9 @@
 #include "model/Project.h"
 #include "ui/CInputDlg.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+
 namespace {
 
 // Field names in the order "ОК" reads them, with a value inside each range.

@@ -9,6 +9,9 @@
 #include "ui/CInputDlg.h"
 #include "ui/CiniDlg.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+
 namespace {
 
 // Every label's text, wrapped at its width, fits its box with two pixels to spare beside it: the

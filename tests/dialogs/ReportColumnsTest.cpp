@@ -12,6 +12,12 @@
 #include "model/ResultReport.h"
 #include "ui/CResultDlg.h"
 
+using dunmalet::BuildResultReport;
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::Section;
+
 namespace {
 
 // The x at which a block's text reaches the character at `index` of it, once laid out.

@@ -10,6 +10,8 @@
 #include "support/SectionFixtures.h"
 #include "ui/CResultDlg.h"
 
+using dunmalet::Section;
+
 namespace {
 
 QTextCharFormat FormatAt(QTextEdit& edit, int position)

@@ -12,6 +12,11 @@
 #include "ui/CResultDlg.h"
 #include "ui/CiniDlg.h"
 
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 using Fields = std::vector<std::pair<const char*, std::string>>;

@@ -5,6 +5,8 @@
 #include "DialogTestSupport.h"
 #include "ui/CiniDlg.h"
 
+using dunmalet::ProjectSettings;
+
 namespace {
 
 QComboBox* List(QWidget& dialog, const char* name) { return dialog.findChild<QComboBox*>(name); }

@@ -6,6 +6,9 @@
 #include "app/MainWindowFixture.h"
 #include "io/SectionTableText.h"
 
+using dunmalet::ProjectSettings;
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 // Everything a user can see of the project, and its results.

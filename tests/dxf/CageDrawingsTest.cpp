@@ -8,6 +8,14 @@
 #include "dxf/DxfWriter.h"
 #include "dxf/NumberCrossSections.h"
 
+using dunmalet::DrawCageCrossSection;
+using dunmalet::DrawCageTableRow;
+using dunmalet::DrawCageViews;
+using dunmalet::DxfWriter;
+using dunmalet::NumberCrossSections;
+using dunmalet::Project;
+using dunmalet::Section;
+
 using namespace dxftest;
 
 namespace {

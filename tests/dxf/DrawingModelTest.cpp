@@ -12,6 +12,13 @@
 #include "dxf/ExportDrawing.h"
 #include "io/ProjectFile.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::BuildDrawingModel;
+using dunmalet::DrawingSheetCount;
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+
 using namespace dxftest;
 
 namespace {

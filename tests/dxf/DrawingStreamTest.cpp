@@ -13,6 +13,16 @@
 #include "io/ByteOutput.h"
 #include "model/Progress.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::ByteOutput;
+using dunmalet::DrawingSheetCount;
+using dunmalet::ExportDrawing;
+using dunmalet::Progress;
+using dunmalet::Project;
+using dunmalet::WriteDrawing;
+using dunmalet::kExportDone;
+using dunmalet::kExportStopped;
+
 namespace fs = std::filesystem;
 using namespace dxftest;
 

@@ -4,6 +4,10 @@
 
 #include "model/Cp1251.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+namespace cp1251 = dunmalet::cp1251;
+
 namespace dxftest {
 
 std::string Entity::Get(std::string_view code) const

@@ -39,6 +39,6 @@ std::string Crlf(std::string_view lf);
 
 // A section as a done calculation would leave it: 60 × 50 cm, 12 mm longitudinal bars, 8 mm
 // vertical and bottom transverse bars, 6 mm top transverse bars; number and mark as given.
-Section& AddDoneSection(Project& project, int number, int flatCages = 3);
+dunmalet::Section& AddDoneSection(dunmalet::Project& project, int number, int flatCages = 3);
 
 }  // namespace dxftest

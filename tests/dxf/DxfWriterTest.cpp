@@ -4,6 +4,9 @@
 #include "dxf/DxfWriter.h"
 #include "model/NumberFormat.h"
 
+using dunmalet::DxfWriter;
+namespace numberformat = dunmalet::numberformat;
+
 using dxftest::Crlf;
 
 TEST(DxfWriter, LineThenWideSegmentNumbersEveryRecord)

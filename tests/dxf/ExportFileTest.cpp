@@ -14,6 +14,15 @@
 #include "dxf/SheetFrame.h"
 #include "io/ProjectFile.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::DrawDxfSheetFrame;
+using dunmalet::DxfWriter;
+using dunmalet::ExportDrawing;
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SerializeProject;
+
 namespace fs = std::filesystem;
 using namespace dxftest;
 

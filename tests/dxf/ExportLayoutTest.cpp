@@ -7,6 +7,10 @@
 #include "dxf/ExportDrawing.h"
 #include "dxf/NumberCrossSections.h"
 
+using dunmalet::BuildDrawing;
+using dunmalet::NumberCrossSections;
+using dunmalet::Project;
+
 using namespace dxftest;
 
 namespace {

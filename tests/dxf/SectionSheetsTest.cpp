@@ -6,6 +6,11 @@
 #include "dxf/DxfWriter.h"
 #include "dxf/SectionSheets.h"
 
+using dunmalet::DrawSectionSheets;
+using dunmalet::DxfWriter;
+using dunmalet::Project;
+using dunmalet::Section;
+
 using namespace dxftest;
 
 namespace {

@@ -11,6 +11,13 @@
 #include "io/StringOutput.h"
 #include "io/ProjectFile.h"
 
+using dunmalet::BuildDrawingModel;
+using dunmalet::LayOutSheetBySheet;
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::StringOutput;
+
 using namespace dxftest;
 
 namespace {

@@ -8,6 +8,20 @@
 #include "dxf/Specification.h"
 #include "dxf/SteelSchedule.h"
 
+using dunmalet::BarPositions;
+using dunmalet::ComputeMaterialVolumes;
+using dunmalet::ComputeSteelTotals;
+using dunmalet::ConcreteLength;
+using dunmalet::DrawCageSpecification;
+using dunmalet::DrawElementSheets;
+using dunmalet::DrawMaterials;
+using dunmalet::DrawSteelSchedule;
+using dunmalet::DxfWriter;
+using dunmalet::MaterialVolumes;
+using dunmalet::Project;
+using dunmalet::Section;
+using dunmalet::SteelTotals;
+
 using namespace dxftest;
 
 namespace {

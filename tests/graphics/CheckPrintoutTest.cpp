@@ -5,6 +5,10 @@
 #include "graphics/PrintReinforcementCheck.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::ReinforcementCheckEntry;
+using dunmalet::ReinforcementCheckReport;
+
 namespace {
 
 constexpr double kMm = 4960 / 210.0;

@@ -6,6 +6,10 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+
 namespace {
 
 std::vector<gfx::DrawCall> DrawCalculated(double opening)

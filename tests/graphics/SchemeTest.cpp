@@ -8,6 +8,10 @@
 #include "graphics/RecordingSurface.h"
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+
 using gfx::DrawCall;
 
 namespace {

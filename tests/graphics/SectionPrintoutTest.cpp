@@ -7,6 +7,11 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::SchemeFor;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+
 using gfx::DrawCall;
 
 namespace {

@@ -17,6 +17,9 @@
 
 #include "io/AtomicFile.h"
 
+using dunmalet::AtomicFileWriter;
+using dunmalet::WriteFileAtomically;
+
 namespace fs = std::filesystem;
 
 namespace {

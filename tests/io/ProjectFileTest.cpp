@@ -15,6 +15,18 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::LoadProjectFromBytes;
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::Section;
+using dunmalet::SectionCalculator;
+using dunmalet::SerializeProject;
+namespace cp1251 = dunmalet::cp1251;
+
 namespace fs = std::filesystem;
 
 namespace {

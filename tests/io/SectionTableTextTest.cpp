@@ -11,6 +11,13 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::Section;
+namespace cp1251 = dunmalet::cp1251;
+namespace tabletext = dunmalet::tabletext;
+
 namespace {
 
 std::vector<std::string> Split(const std::string& s, const std::string& by)

@@ -6,6 +6,11 @@
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::EditHistory;
+using dunmalet::Project;
+using dunmalet::ProjectSettings;
+using dunmalet::Section;
+
 namespace {
 
 void Fill(Project& p, int count)

@@ -2,6 +2,9 @@
 
 #include "model/Project.h"
 
+using dunmalet::Project;
+using dunmalet::Section;
+
 namespace {
 
 Section& Add(Project& p, int number, int mark)

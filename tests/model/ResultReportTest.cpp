@@ -4,6 +4,10 @@
 #include "model/Section.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::BuildResultReport;
+using dunmalet::ResultReport;
+using dunmalet::Section;
+
 namespace {
 
 TEST(ResultReport, DoneSectionCharacterForCharacter)

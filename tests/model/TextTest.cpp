@@ -5,6 +5,9 @@
 #include "model/Cp1251.h"
 #include "model/NumberFormat.h"
 
+namespace cp1251 = dunmalet::cp1251;
+namespace numberformat = dunmalet::numberformat;
+
 namespace {
 
 struct FormatCase {

@@ -6,6 +6,12 @@
 #include "model/Project.h"
 #include "ui/CGraphDlg.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::SchemeValues;
+using dunmalet::Section;
+
 namespace {
 
 struct SchemeView : ::testing::Test {

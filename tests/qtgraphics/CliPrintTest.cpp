@@ -15,6 +15,11 @@
 #include "support/RunCommand.h"
 #include "support/SectionFixtures.h"
 
+using dunmalet::Project;
+using dunmalet::SaveOutcome;
+using dunmalet::SaveProjectToPath;
+using dunmalet::SectionCalculator;
+
 namespace {
 
 CommandResult Shell(const std::string& cmd) { return RunCommand(cmd + " 2>&1"); }

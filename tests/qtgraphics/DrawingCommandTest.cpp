@@ -12,6 +12,9 @@
 #include "model/Project.h"
 #include "support/RunCommand.h"
 
+using dunmalet::Project;
+using dunmalet::SerializeProject;
+
 namespace {
 
 const std::string kDone = "'" DUNMALET_SOURCE_DIR "/tests/dxf/data/example-done.dml'";

@@ -57,6 +57,27 @@ TEST(QtSurface, TextIsBlackOnAnOpaqueWhiteCell)
     EXPECT_EQ(CountPixels(image, QRect(10, 35, width, 10), qRgb(255, 255, 255)), 0);
 }
 
+TEST(QtSurface, ANarrowFontDrawsItsTextNarrowerOnEveryDevice)
+{
+    // Print engines ignore a font's own stretch for some faces, so the surface draws it itself.
+    QImage image = Canvas(400, 60);
+    int normal = 0;
+    int narrow = 0;
+    {
+        QPainter p(&image);
+        QtSurface g(p);
+        g.SelectFont(gfx::Font{"Arial", 20, 400});
+        normal = g.TextWidth("24-117 Жилой дом");
+        g.SelectFont(gfx::Font{"Arial", 20, 400, 50});
+        narrow = g.TextWidth("24-117 Жилой дом");
+        g.TextOut(10, 10, "24-117 Жилой дом");
+    }
+    EXPECT_NEAR(narrow, normal / 2, 1);
+    EXPECT_GT(CountPixels(image, QRect(10, 10, narrow, 20), qRgb(0, 0, 0)), 10);
+    // Nothing of the text beyond its narrowed cell.
+    EXPECT_EQ(CountPixels(image, QRect(12 + narrow, 10, normal, 20), qRgb(0, 0, 0)), 0);
+}
+
 TEST(QtSurface, HatchesAndFillsWithoutOutline)
 {
     QImage image = Canvas();

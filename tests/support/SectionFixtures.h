@@ -13,27 +13,27 @@ struct InputRow {
 };
 
 // A section of these inputs: a 3000 mm cage with 25 mm free ends, one spatial cage marked as numbered.
-inline Section MakeSection(const InputRow& in, int number = 1)
+inline dunmalet::Section MakeSection(const InputRow& in, int number = 1)
 {
-    Section s;
-    s.Inputs() = SectionInputs{.number = number,
-                               .singleSpan = in.singleSpan,
-                               .width = in.width,
-                               .height = in.height,
-                               .masonryThickness = in.masonryThickness,
-                               .pileSpacing = in.pileSpacing,
-                               .flatCageCount = in.flatCageCount,
-                               .cageLength = 3000,
-                               .freeEndX = 25,
-                               .freeEndY = 25,
-                               .spatialCageMark = number,
-                               .spatialCageCount = 1,
-                               .wallLoad = in.wallLoad,
-                               .pileLoad = in.pileLoad,
-                               .masonryModulus = in.masonryModulus,
-                               .openingDistance = in.openingDistance,
-                               .staggeredPiles = in.staggeredPiles,
-                               .pileRows = in.pileRows};
+    dunmalet::Section s;
+    s.Inputs() = dunmalet::SectionInputs{.number = number,
+                                         .singleSpan = in.singleSpan,
+                                         .width = in.width,
+                                         .height = in.height,
+                                         .masonryThickness = in.masonryThickness,
+                                         .pileSpacing = in.pileSpacing,
+                                         .flatCageCount = in.flatCageCount,
+                                         .cageLength = 3000,
+                                         .freeEndX = 25,
+                                         .freeEndY = 25,
+                                         .spatialCageMark = number,
+                                         .spatialCageCount = 1,
+                                         .wallLoad = in.wallLoad,
+                                         .pileLoad = in.pileLoad,
+                                         .masonryModulus = in.masonryModulus,
+                                         .openingDistance = in.openingDistance,
+                                         .staggeredPiles = in.staggeredPiles,
+                                         .pileRows = in.pileRows};
     return s;
 }
 
@@ -43,9 +43,9 @@ inline constexpr InputRow kTypical{0, 110, 60, 64, 180, 5, 150, 300, 2200, 0, 1,
 // A done section with every result the results report shows: mark 12, four flat cages, top bars
 // 12 mm and bottom bars 16 mm, vertical bars 6 mm at 150, top and bottom transverse bars 10 mm at 350
 // and 340 (the bottom ones not designed), a cage of 7.5 kg.
-inline Section ReportedDoneSection()
+inline dunmalet::Section ReportedDoneSection()
 {
-    Section s;
+    dunmalet::Section s;
     s.number = 3;
     s.spatialCageMark = 12;
     s.flatCageCount = 4;

@@ -14,6 +14,11 @@
 #include "model/Project.h"
 #include "ui/CMyListCtrl.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
+using dunmalet::Project;
+using dunmalet::Section;
+
 namespace {
 
 class RecordingOwner : public ListOwner {
