@@ -8,7 +8,9 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/DeferredIconStyle.h"
 #include "app/OutOfMemory.h"
+#include "app/StartupWarmUp.h"
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
 #include "platform/RussianFileDialog.h"
@@ -18,10 +20,17 @@ using dunmalet::Project;
 
 int CApp::Run(int argc, char** argv)
 {
+    // The menu is part of the window's fixed layout, so it stays in the window on every desktop; that
+    // also spares the start-up the question to the session bus whether a desktop-wide menu is there.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    WarmUpThread fonts(LoadFontConfiguration);
     OutOfMemoryGuardedApplication app(argc, argv);
+    // The window's first text needs the font configuration: nothing measures text before this.
+    fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
+    QApplication::setStyle(new DeferredIconStyle);
 
     // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
     QTranslator qtRussian;
