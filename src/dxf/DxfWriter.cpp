@@ -159,6 +159,13 @@ void DxfWriter::Handle() { Int(handle_++); }
 
 void DxfWriter::String(std::string_view utf8)
 {
+    // Most texts of a drawing are numbers and marks: printable ASCII is the same in both encodings.
+    bool plain = true;
+    for (const char c : utf8) plain = plain && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+    if (plain) {
+        Lit(utf8);
+        return;
+    }
     encoded_.clear();
     cp1251::AppendFromUtf8(encoded_, utf8);
     // A line break inside a value would end the group and let the rest of the text be read as
