@@ -146,13 +146,18 @@ char* DxfWriter::MakeRoom(size_t n)
 
 void DxfWriter::Real(double value)
 {
+    // Formatted in place; only a number shorter than the width of 5 moves, by a fixed four bytes
+    // that the room holds anyway.
     char* p = Room(kMaxNumber);
-    char buf[kMaxNumber];
-    const size_t n = FormatFixed2(buf, value);
-    const size_t pad = n < 5 ? 5 - n : 0;
-    std::memset(p, ' ', pad);
-    std::memcpy(p + pad, buf, n);
-    used_ += pad + n;
+    const size_t n = FormatFixed2(p, value);
+    if (n >= 5) {
+        used_ += n;
+        return;
+    }
+    const size_t pad = 5 - n;
+    std::memmove(p + pad, p, 4);
+    for (size_t i = 0; i < pad; ++i) p[i] = ' ';
+    used_ += 5;
 }
 
 void DxfWriter::Handle() { Int(handle_++); }
