@@ -1,17 +1,12 @@
 #include "io/ProjectFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-
 #include <bit>
 #include <cstring>
 
 #include "calc/CalculateSections.h"
 #include "io/AtomicFile.h"
+#include "io/RegularFile.h"
 #include "model/Cp1251.h"
 #include "model/InputRanges.h"
 #include "model/Project.h"
@@ -175,64 +170,20 @@ SaveOutcome SaveProjectToPath(Project& project, const std::string& path)
     return SaveOutcome::Written;
 }
 
-namespace {
-
-// Reads up to `wanted` bytes into `out` (appending); false on a read error. Stops early at the
-// end of the file, so a header that claims more than the file holds costs no more than the file.
-bool ReadUpTo(int fd, std::vector<std::uint8_t>& out, std::uint64_t wanted)
-{
-    constexpr size_t kChunk = 1 << 20;
-    while (out.size() < wanted) {
-        const size_t start = out.size();
-        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(kChunk, wanted - start));
-        out.resize(start + want);
-        const ssize_t n = read(fd, out.data() + start, want);
-        if (n < 0 && errno == EINTR) {
-            out.resize(start);
-            continue;
-        }
-        out.resize(start + static_cast<size_t>(n < 0 ? 0 : n));
-        if (n < 0) return false;
-        if (n == 0) break;
-    }
-    return true;
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
-
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress)
 {
-    // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only a regular
-    // file is read.
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) return OpenOutcome::CannotOpen;
-    struct stat st {};
-    if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return OpenOutcome::CannotOpen;
+    RegularFile file(path);
+    if (!file.IsOpen()) return OpenOutcome::CannotOpen;
 
     // The magic, the count and the text length come first; no more is read than they say the
     // file holds, and bytes after that are ignored.
     std::vector<std::uint8_t> bytes;
-    if (!ReadUpTo(file.Get(), bytes, kLeadingFields)) return OpenOutcome::CannotOpen;
+    if (!file.ReadUpTo(bytes, kLeadingFields)) return OpenOutcome::CannotOpen;
     if (bytes.size() < kMagicField || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return OpenOutcome::WrongFormat;
     const std::optional<std::uint64_t> size = DeclaredFileSize(bytes.data(), bytes.size());
     if (!size) return OpenOutcome::WrongFormat;
-    if (!ReadUpTo(file.Get(), bytes, *size)) return OpenOutcome::CannotOpen;
+    if (!file.ReadUpTo(bytes, *size)) return OpenOutcome::CannotOpen;
     const OpenOutcome outcome = LoadProjectFromBytes(project, bytes.data(), bytes.size(), progress);
     if (outcome == OpenOutcome::Read) project.fileName = FileNamePart(path);
     return outcome;
