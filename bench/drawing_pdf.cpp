@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "LargeProject.h"
+#include "OffscreenApp.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "dxf/SheetStream.h"
 #include "graphics/DrawingPdf.h"
 #include "io/AtomicFile.h"
 #include "io/AtomicFileOutput.h"
-#include "platform/OffscreenApplication.h"
 #include "platform/QtDrawingPdf.h"
 
 using dunmalet::AtomicFileOutput;
@@ -36,13 +36,6 @@ std::string PathOf(const char* name)
     return (dir / name).string();
 }
 
-void EnsureApp()
-{
-    static char name[] = "bench_drawing_pdf";
-    static char* argv[] = {name, nullptr};
-    static OffscreenApplication app(1, argv);
-}
-
 void BM_DxfExport(benchmark::State& state)
 {
     Project& p = SharedThousandSections();
@@ -55,7 +48,7 @@ BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 // The layout into the drawing model and every sheet painted into the document.
 void BM_DrawingPdf(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureOffscreenApp();
     Project& p = SharedThousandSections();
     size_t sheets = 0;
     for (auto _ : state) {
@@ -72,7 +65,7 @@ BENCHMARK(BM_DrawingPdf)->Unit(benchmark::kMillisecond);
 // As the drawing command makes it: each sheet painted into the document as the layout finishes it.
 void BM_DrawingPdfSheetBySheet(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureOffscreenApp();
     const gfx::TrueTypeFont* font = SheetFont();
     if (!font) {
         state.SkipWithError("Liberation Sans is not installed");

@@ -9,23 +9,13 @@
 #include <memory>
 
 #include "LargeProject.h"
+#include "WidgetApp.h"
 #include "dxf/DrawingRecorder.h"
 #include "ui/DrawingCanvas.h"
 
 using dunmalet::BuildDrawingModel;
 
 namespace {
-
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
 
 const gfx::Drawing& SharedDrawing()
 {
@@ -41,7 +31,7 @@ const gfx::Drawing& SharedDrawing()
 // the window's backing store does.
 void Repaint(benchmark::State& state, bool oneSheet)
 {
-    EnsureApp();
+    EnsureWidgetApp(false);
     DrawingCanvas canvas(SharedDrawing());
     canvas.resize(1384, 820);
     if (oneSheet) canvas.ShowSheet(40);

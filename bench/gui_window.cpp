@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "WidgetApp.h"
 #include "app/CCalcDialog.h"
 #include "io/AtomicFile.h"
 #include "io/ProjectFile.h"
@@ -25,18 +26,6 @@ using dunmalet::SerializeProject;
 using dunmalet::WriteFileAtomically;
 
 namespace {
-
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        QApplication::setFont(du::DialogFont());
-    }
-}
 
 // Services that never ask anything: the benchmarks run no dialog.
 class SilentServices : public UiServices {
@@ -84,7 +73,7 @@ const std::string& LargeProjectFile()
 
 void EmptyWindowFirstPaint(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureWidgetApp(true);
     for (auto _ : state) {
         QDialog window;
         window.setFixedSize(1124, 650);
@@ -95,7 +84,7 @@ BENCHMARK(EmptyWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
 void MainWindowWithExampleFirstPaint(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureWidgetApp(true);
     SilentServices services;
     for (auto _ : state) {
         Project project;
@@ -108,7 +97,7 @@ BENCHMARK(MainWindowWithExampleFirstPaint)->Unit(benchmark::kMillisecond);
 
 void OpenAndFill10000Sections(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureWidgetApp(true);
     SilentServices services;
     Project project;
     CCalcDialog window(project, services);
@@ -124,7 +113,7 @@ BENCHMARK(OpenAndFill10000Sections)->Unit(benchmark::kMillisecond);
 // One frame: scroll by a page and paint the table's visible rows.
 void ScrollFrameOf10000Rows(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureWidgetApp(true);
     SilentServices services;
     Project project;
     CCalcDialog window(project, services);
@@ -145,7 +134,7 @@ BENCHMARK(ScrollFrameOf10000Rows)->Unit(benchmark::kMillisecond);
 // Ctrl+V of 10,000 rows copied from a spreadsheet: read, checked, calculated, shown as one step.
 void PasteOf10000Rows(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureWidgetApp(true);
     SilentServices services;
     Project project;
     CCalcDialog window(project, services);

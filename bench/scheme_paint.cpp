@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "OffscreenApp.h"
 #include "calc/SchemeFor.h"
 #include "graphics/DrawScheme.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
-#include "platform/OffscreenApplication.h"
 #include "platform/QtSurface.h"
 
 using dunmalet::OpenOutcome;
@@ -20,16 +20,9 @@ using dunmalet::Section;
 
 namespace {
 
-void EnsureApp()
-{
-    static char name[] = "bench_scheme_paint";
-    static char* argv[] = {name, nullptr};
-    static OffscreenApplication app(1, argv);
-}
-
 void SchemePaint(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureOffscreenApp();
     Project project;
     if (OpenProjectFromPath(project, DUNMALET_SOURCE_DIR "/examples/with-errors.dml") != OpenOutcome::Read) {
         state.SkipWithError("example project missing");

@@ -1,10 +1,10 @@
 // The table printout of a 1,000-section project to PDF (67 sheets), as the CLI prints it.
 #include <benchmark/benchmark.h>
 
+#include "OffscreenApp.h"
 #include "calc/SectionCalculator.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
-#include "platform/OffscreenApplication.h"
 #include "platform/QtImageDevices.h"
 
 using dunmalet::Project;
@@ -13,20 +13,13 @@ using dunmalet::SectionCalculator;
 
 namespace {
 
-void EnsureApp()
-{
-    static char name[] = "bench_table_print";
-    static char* argv[] = {name, nullptr};
-    static OffscreenApplication app(1, argv);
-}
-
 struct Silent : gfx::MessageSink {
     void ShowMessage(std::string_view) override {}
 };
 
 void TablePrint(benchmark::State& state)
 {
-    EnsureApp();
+    EnsureOffscreenApp();
     Project project;
     for (int i = 1; i <= state.range(0); ++i) {
         Section& s = project.AppendSection();
