@@ -74,6 +74,7 @@ bool WriteWithQt(const gfx::Drawing& drawing, const std::vector<size_t>& sheets,
     {
         QtSurface surface(painter);
         for (size_t i = 0; i < sheets.size(); ++i) {
+            surface.FlushTexts();
             if (i > 0 && !pdf.newPage()) return false;
             gfx::PaintSheet(surface, drawing, sheets[i], gfx::Rect{0, 0, page.width(), page.height()});
         }

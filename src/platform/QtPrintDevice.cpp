@@ -54,6 +54,7 @@ bool QtPrintDevice::StartPage()
 {
     // The painter opens the first page itself; every later one follows the end of the previous.
     if (!painter_ || !painter_->isActive()) return false;
+    if (surface_) surface_->FlushTexts();
     if (pagesEnded_ > 0 && !pageOpen_ && !device_->newPage()) return false;
     pageOpen_ = true;
     return true;
@@ -61,6 +62,7 @@ bool QtPrintDevice::StartPage()
 
 bool QtPrintDevice::EndPage()
 {
+    if (surface_) surface_->FlushTexts();
     pageOpen_ = false;
     ++pagesEnded_;
     if (!painter_ || !painter_->isActive()) return false;

@@ -85,6 +85,7 @@ QtSurface::QtSurface(QPainter& painter, const QPalette& palette)
 
 QtSurface::~QtSurface()
 {
+    FlushTexts();
     if (saved_) painter_.restore();
 }
 
@@ -176,6 +177,7 @@ void QtSurface::MoveTo(int x, int y) { current_ = ToQPoint(x, y); }
 
 void QtSurface::LineTo(int x, int y)
 {
+    FlushTexts();
     RestorePen();
     const QPoint to = ToQPoint(x, y);
     painter_.drawLine(current_, to);
@@ -185,6 +187,7 @@ void QtSurface::LineTo(int x, int y)
 void QtSurface::DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& lines)
 {
     if (lines.empty()) return;
+    FlushTexts();
     RestorePen();
     lineBatch_.clear();
     lineBatch_.reserve(lines.size());
@@ -195,6 +198,7 @@ void QtSurface::DrawLines(const std::vector<std::pair<gfx::Point, gfx::Point>>& 
 
 void QtSurface::Rectangle(const gfx::Rect& r)
 {
+    FlushTexts();
     RestorePen();
     RestoreBrush();
     painter_.drawRect(ToQRect(r));
@@ -202,6 +206,7 @@ void QtSurface::Rectangle(const gfx::Rect& r)
 
 void QtSurface::Polygon(const std::vector<gfx::Point>& points)
 {
+    FlushTexts();
     RestorePen();
     RestoreBrush();
     QPolygon poly;
@@ -219,6 +224,7 @@ void QtSurface::Polygon(const std::vector<gfx::Point>& points)
 
 void QtSurface::Ellipse(const gfx::Rect& r)
 {
+    FlushTexts();
     RestorePen();
     RestoreBrush();
     painter_.drawEllipse(ToQRect(r));
@@ -226,6 +232,7 @@ void QtSurface::Ellipse(const gfx::Rect& r)
 
 void QtSurface::FillRect(const gfx::Rect& r, const gfx::Brush& brush)
 {
+    FlushTexts();
     QBrush b = ToQBrush(brush);
     if (b.style() == Qt::BDiagPattern || b.style() == Qt::VerPattern) {
         const qreal k = HatchScale(painter_.device());
@@ -238,6 +245,7 @@ void QtSurface::FillRect(const gfx::Rect& r, const gfx::Brush& brush)
 void QtSurface::DrawCellBackground(const QRect& cell)
 {
     if (backMode_ != gfx::BackgroundMode::Opaque) return;
+    FlushTextsUnder(cell);
     // The same fill as fillRect, with tools that stay selected over a run of texts.
     const QColor colour = ToQColor(backColor_);
     if (cellBrush_.style() != Qt::SolidPattern || cellBrush_.color() != colour) cellBrush_ = QBrush(colour);
@@ -281,6 +289,10 @@ const QtSurface::ShapedText& QtSurface::Shape(std::string_view text)
             QList<QPointF> positions = run.positions();
             for (QPointF& p : positions) p.ry() -= line.ascent();
             run.setPositions(positions);
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                shaped.ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
             shaped.runs.append(run);
         }
     }
@@ -294,14 +306,15 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
     y = Limit(y);
     const int stretch = std::clamp(font_.stretch, 1, 4000);
     DrawCellBackground(QRect(x, y, StretchedWidth(shaped.width), fontHeight_));
-    painter_.setPen(ToQColor(textColor_));
-    painterHasPen_ = false;
     const QPointF baseline(x, y + shaped.ascent);
     if (stretch == 100) {
-        for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(baseline, run);
+        HoldText(shaped, baseline);
         return;
     }
     // A narrower or wider font: the same glyphs, scaled along the base line.
+    FlushTexts();
+    painter_.setPen(ToQColor(textColor_));
+    painterHasPen_ = false;
     painter_.save();
     painter_.translate(baseline);
     painter_.scale(stretch / 100.0, 1);
@@ -311,6 +324,7 @@ void QtSurface::TextOut(int x, int y, std::string_view text)
 
 void QtSurface::DrawTextInRect(const gfx::Rect& r, std::string_view text, gfx::TextAlign align)
 {
+    FlushTexts();
     const QString s = ToQString(text);
     const QRect rect = ToQFillRect(r);
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -336,6 +350,7 @@ void QtSurface::PlacedText(double x, double y, double height, double angle, doub
                            std::string_view text)
 {
     if (!(height > 0) || !std::isfinite(x) || !std::isfinite(y) || text.empty()) return;
+    FlushTexts();
     if (placedCapRatio_ == 0) {
         // The capital height of the face, measured once at a size where rounding does not matter.
         placedFont_ = qfont_;
@@ -408,6 +423,69 @@ void QtSurface::PlacedText(double x, double y, double height, double angle, doub
     painter_.setPen(pen);
 }
 
+void QtSurface::HoldText(const ShapedText& shaped, QPointF baseline)
+{
+    // A bounded number, so that the check of what a background covers stays short.
+    constexpr size_t kHeldLimit = 64;
+    if (held_.inks.size() >= kHeldLimit) FlushTexts();
+    const QColor colour = ToQColor(textColor_);
+    if (colour != held_.colour) FlushTexts();
+    held_.colour = colour;
+    for (const QGlyphRun& run : shaped.runs) {
+        if (run.flags() != QGlyphRun::GlyphRunFlags()) {
+            // Decorated or right-to-left runs are drawn as they come.
+            FlushTexts();
+            painter_.setPen(colour);
+            painterHasPen_ = false;
+            painter_.drawGlyphRun(baseline, run);
+            continue;
+        }
+        if (!(run.rawFont() == held_.font)) {
+            FlushTexts();
+            held_.font = run.rawFont();
+        }
+        held_.glyphs.append(run.glyphIndexes());
+        for (const QPointF& p : run.positions()) held_.positions.append(baseline + p);
+    }
+    // Anti-aliasing reaches past a glyph's outline; a margin keeps a neighbour's fill clear of it.
+    const qreal margin = 2 + fontHeight_ / 8.0;
+    const QRectF ink = shaped.ink.translated(baseline).adjusted(-margin, -margin, margin, margin);
+    held_.inks.push_back(ink);
+    held_.bounds |= ink;
+}
+
+void QtSurface::FlushTextsUnder(const QRect& area)
+{
+    if (held_.inks.empty()) return;
+    const QRectF a(area);
+    if (!held_.bounds.intersects(a)) return;
+    for (const QRectF& ink : held_.inks) {
+        if (ink.intersects(a)) {
+            FlushTexts();
+            return;
+        }
+    }
+}
+
+void QtSurface::FlushTexts()
+{
+    if (!held_.glyphs.isEmpty()) {
+        {
+            QGlyphRun run;
+            run.setRawFont(held_.font);
+            run.setGlyphIndexes(held_.glyphs);
+            run.setPositions(held_.positions);
+            painter_.setPen(held_.colour);
+            painterHasPen_ = false;
+            painter_.drawGlyphRun(QPointF(0, 0), run);
+        }
+        held_.glyphs.clear();
+        held_.positions.clear();
+    }
+    held_.inks.clear();
+    held_.bounds = QRectF();
+}
+
 int QtSurface::TextWidth(std::string_view text) { return StretchedWidth(Shape(text).width); }
 
 int QtSurface::StretchedWidth(int width) const
@@ -439,6 +517,7 @@ gfx::BackgroundMode QtSurface::SetBackgroundMode(gfx::BackgroundMode m)
 
 void QtSurface::FocusRect(const gfx::Rect& r)
 {
+    FlushTexts();
     const QPen pen = painter_.pen();
     const QBrush brush = painter_.brush();
     QPen dotted(ToQColor(gfx::kBlack));

@@ -53,6 +53,9 @@ public:
     gfx::Color HighlightColor() override;
     gfx::Color HighlightTextColor() override;
 
+    // Draws the texts held back so far. A page or a painter that ends must see them first.
+    void FlushTexts();
+
     // The Qt font that stands for a font of the interface: "Arial" is drawn with Liberation Sans,
     // and the height is the height of the whole character cell, as a classic device font takes it.
     static QFont ToQFont(const gfx::Font& font, QPaintDevice* device);
@@ -62,6 +65,7 @@ private:
     // integer width and ascent of its cell.
     struct ShapedText {
         QList<QGlyphRun> runs;
+        QRectF ink;   // the glyphs' bounds, from the start of the baseline
         int width = 0;
         int ascent = 0;
     };
@@ -77,6 +81,11 @@ private:
     void RestoreBrush();
     void ApplyBrush();
     void DrawCellBackground(const QRect& cell);
+    // Texts in a row are held back and drawn as one glyph run per font and colour, since a print
+    // engine writes its whole graphics state for every run. Figures and other texts drawn meanwhile
+    // keep their order: anything that may cover a held text draws the held ones first.
+    void HoldText(const ShapedText& shaped, QPointF baseline);
+    void FlushTextsUnder(const QRect& area);
 
     QPainter& painter_;
     QPalette palette_;
@@ -94,6 +103,14 @@ private:
     bool painterHasPen_ = true;     // the painter holds qpen_
     bool painterHasBrush_ = true;   // the painter holds qbrush_
     std::vector<QLine> lineBatch_;
+    struct HeldTexts {
+        QRawFont font;
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        std::vector<QRectF> inks;
+        QRectF bounds;
+    } held_;
     int fontHeight_ = 0;   // of the cell, device units
     // Printouts repeat the same numbers and captions many times: each is shaped once per font.
     struct TextHash {

@@ -185,3 +185,69 @@ TEST(QtSurface, ShapedTextsMeasureAndDrawAsTheirFontDoes)
         }
     }
 }
+
+TEST(QtSurface, TextsHeldBackForOneRunLookAsIfEachWasDrawnAtOnce)
+{
+    // Each scene mixes texts with what may cover them: a later text's opaque cell over an earlier
+    // text, a figure, a colour or font change, a decorated face, and more texts than one run holds.
+    using Scene = void (*)(gfx::Surface&);
+    const struct { const char* name; Scene draw; } scenes[] = {
+        {"cells overlapping", [](gfx::Surface& g) {
+             g.TextOut(10, 10, "Жилой дом");
+             g.TextOut(30, 12, "перекрытие");
+             g.TextOut(20, 8, "  ");
+         }},
+        {"figures over texts", [](gfx::Surface& g) {
+             g.TextOut(10, 10, "Сечение 1");
+             g.SelectBrush(gfx::Brush{gfx::BrushStyle::Solid, gfx::Color{200, 0, 0}});
+             g.Rectangle(gfx::Rect{20, 5, 50, 30});
+             g.TextOut(40, 20, "2");
+             g.MoveTo(0, 25);
+             g.LineTo(190, 25);
+             g.FillRect(gfx::Rect{60, 15, 80, 35}, gfx::Brush{gfx::BrushStyle::Solid, gfx::Color{0, 0, 200}});
+         }},
+        {"colours, fonts, transparent cells", [](gfx::Surface& g) {
+             g.TextOut(5, 5, "чёрный");
+             g.SetTextColor(gfx::Color{255, 0, 0});
+             g.TextOut(15, 9, "красный");
+             g.SelectFont(gfx::Font{"Arial", 30, 700});
+             g.SetBackgroundMode(gfx::BackgroundMode::Transparent);
+             g.TextOut(25, 14, "Жирный");
+             g.SelectFont(gfx::Font{"Arial", 20, 400, 60});
+             g.TextOut(5, 40, "узкий");
+             g.SetBackgroundMode(gfx::BackgroundMode::Opaque);
+             g.TextOut(8, 45, "поверх");
+         }},
+        {"a long run", [](gfx::Surface& g) {
+             for (int i = 0; i < 300; ++i) g.TextOut((i * 37) % 180, (i * 11) % 90, std::to_string(i));
+         }},
+    };
+    for (const auto& scene : scenes) {
+        QImage held = Canvas();
+        QImage each = Canvas();
+        {
+            QPainter p(&held);
+            QtSurface g(p);
+            g.SelectFont(gfx::Font{"Arial", 20, 400});
+            scene.draw(g);
+        }
+        {
+            // The same scene with every text drawn as soon as it is asked for.
+            struct Immediate : QtSurface {
+                using QtSurface::QtSurface;
+                void TextOut(int x, int y, std::string_view text) override
+                {
+                    QtSurface::TextOut(x, y, text);
+                    FlushTexts();
+                }
+            };
+            QPainter p(&each);
+            Immediate g(p);
+            g.SelectFont(gfx::Font{"Arial", 20, 400});
+            scene.draw(g);
+        }
+        EXPECT_EQ(held, each) << scene.name;
+        EXPECT_GT(CountPixels(held, held.rect(), qRgb(0, 0, 0)) + CountPixels(held, held.rect(), qRgb(255, 0, 0)), 20)
+            << scene.name;
+    }
+}
