@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "LargeProject.h"
+#include "dxf/DrawingSink.h"
 #include "dxf/ExportDrawing.h"
+#include "io/ByteOutput.h"
 
 using dunmalet::BuildDrawing;
 using dunmalet::ExportDrawing;
@@ -48,6 +50,37 @@ void BM_ExportDrawing(benchmark::State& state)
         if (ExportDrawing(p, path) != 0) state.SkipWithError("export failed");
 }
 BENCHMARK(BM_ExportDrawing)->Unit(benchmark::kMillisecond);
+
+// The layout alone, into a sink that keeps nothing: what no formatting can take away.
+void BM_LayOutOnly(benchmark::State& state)
+{
+    struct Discard : dunmalet::DrawingSink {
+        void AddLine(int, int, int, int) override {}
+        void AddLine(double, double, double, double) override {}
+        void AddText(int, int, double, std::string_view) override {}
+        void AddTextVertical(int, int, double, std::string_view) override {}
+        void AddTextFit(int, int, int, double, std::string_view) override {}
+        void AddWideSegment(int, int, int, int, double) override {}
+        void AddWideSegment(double, double, double, double, double) override {}
+        void AddRing(int, int, double, double) override {}
+        void AddRing(double, double, double, double) override {}
+        void OnSheet(int, int) override {}
+    } sink;
+    Project& p = SharedThousandSections();
+    for (auto _ : state) dunmalet::LayOutDrawing(p, sink);
+}
+BENCHMARK(BM_LayOutOnly)->Unit(benchmark::kMillisecond);
+
+// The whole export into an output that drops the bytes: layout and formatting, without the disk.
+void BM_WriteDrawingNowhere(benchmark::State& state)
+{
+    struct Nowhere : dunmalet::ByteOutput {
+        bool Write(std::string_view) override { return true; }
+    } out;
+    Project& p = SharedThousandSections();
+    for (auto _ : state) dunmalet::WriteDrawing(p, out);
+}
+BENCHMARK(BM_WriteDrawingNowhere)->Unit(benchmark::kMillisecond);
 
 // The yardstick: copying the file the export wrote.
 void BM_CopyExportedFile(benchmark::State& state)

@@ -38,6 +38,8 @@ public:
 
     // Handle counter back to 1 and no entities (the prelude stays).
     void Reset();
+    // The handle the next entity takes.
+    void SetNextHandle(std::uint32_t handle) { handle_ = handle; }
     void Reserve(size_t bytes);
 
     void AddLine(int x1, int y1, int x2, int y2) override;

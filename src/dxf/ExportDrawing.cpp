@@ -9,6 +9,7 @@
 #include "dxf/ElementSheets.h"
 #include "dxf/Materials.h"
 #include "dxf/NumberCrossSections.h"
+#include "dxf/ParallelDxfWriter.h"
 #include "dxf/SectionSheets.h"
 #include "dxf/SheetFrame.h"
 #include "dxf/Specification.h"
@@ -57,7 +58,7 @@ enum class Outcome { Written, Stopped, WriteFailed };
 
 Outcome Write(Project& project, ByteOutput& out, Progress* progress)
 {
-    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())), out);
+    ParallelDxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())), out);
     if (!LayOutDrawing(project, w, progress)) return Outcome::Stopped;
     return w.Flush() ? Outcome::Written : Outcome::WriteFailed;
 }

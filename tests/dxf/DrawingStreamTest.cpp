@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "dxf/DxfTestSupport.h"
+#include "dxf/DxfWriter.h"
 #include "dxf/ExportDrawing.h"
+#include "dxf/ParallelDxfWriter.h"
 #include "io/ByteOutput.h"
 #include "model/Progress.h"
 
@@ -90,6 +92,38 @@ TEST(DrawingStream, ALargeDrawingGoesOutInBlocksOfAFewMegabytesThatMakeTheSameFi
     ASSERT_GT(out.pieces.size(), 2u);
     for (const auto& piece : out.pieces) EXPECT_LE(piece.size(), size_t{5} << 20);
     EXPECT_EQ(out.Joined(), BuildDrawing(p));
+}
+
+TEST(DrawingStream, FormattingInRoundsOnSeveralThreadsMakesTheSameFile)
+{
+    // Rounds of one entity, rounds that end inside a polyline's handles, pieces of every size.
+    Project p;
+    Fill(p, 40);
+    const std::string expected = BuildDrawing(p);
+    const struct { size_t round; unsigned threads; } cases[] = {{1, 1}, {7, 3}, {5000, 8}, {9000, 2}, {1 << 20, 4}};
+    for (const auto& c : cases) {
+        PieceOutput out;
+        dunmalet::ParallelDxfWriter w(dunmalet::DxfWriter::HeaderText(static_cast<int>(p.Sections().size())), out,
+                                      c.round, c.threads);
+        ASSERT_TRUE(dunmalet::LayOutDrawing(p, w));
+        ASSERT_TRUE(w.Flush());
+        EXPECT_EQ(out.Joined(), expected) << c.round << " entities a round, " << c.threads << " threads";
+    }
+}
+
+TEST(DrawingStream, AnOutputThatThrowsWhileARoundIsWrittenReachesTheExport)
+{
+    struct Throwing : ByteOutput {
+        int writes = 0;
+        bool Write(std::string_view) override
+        {
+            if (++writes > 2) throw std::bad_alloc();
+            return true;
+        }
+    } out;
+    Project p;
+    Fill(p, 200);
+    EXPECT_THROW(WriteDrawing(p, out), std::bad_alloc);
 }
 
 TEST(DrawingStream, AFailedWriteFailsTheExport)
