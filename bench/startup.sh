@@ -2,9 +2,15 @@
 # Start-up to the first shown window: the program with the example project against an empty Qt
 # Widgets dialog built the same way (tools/empty_window.cpp), started in turn N times each on a
 # virtual X server; the time runs from the start of the process until its window is mapped.
-# Needs xvfb and xdotool. Usage: bench/startup.sh [N]   (after scripts/build)
+# Needs xvfb and xdotool. Usage: bench/startup.sh [--session-bus] [N]   (after scripts/build)
+# --session-bus runs both inside a session bus of their own, as on a desktop; without one, each
+# program's first accessibility query waits for a failed attempt to start a bus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--session-bus" ]; then
+  shift
+  exec dbus-run-session -- "$0" "$@"
+fi
 runs=${1:-30}
 if [ -z "${DISPLAY:-}" ]; then
   # A server number of its own: other programs on the machine may start virtual servers too.

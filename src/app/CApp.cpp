@@ -1,6 +1,7 @@
 #include "app/CApp.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -25,6 +26,9 @@ int CApp::Run(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     WarmUpThread fonts(LoadFontConfiguration);
     OutOfMemoryGuardedApplication app(argc, argv);
+    // The accessibility bridge asks the session bus whether assistive technology is running when the
+    // first button gets its text; the connection to the bus is made meanwhile, beside the window.
+    WarmUpThread bus([] { QDBusConnection::sessionBus(); });
     // The window's first text needs the font configuration: nothing measures text before this.
     fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
