@@ -18,6 +18,7 @@
 #include "app/SettingsFile.h"
 #include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
+#include "model/PartProgress.h"
 #include "model/Project.h"
 #include "platform/UiServices.h"
 #include "ui/CAboutDlg.h"
@@ -25,6 +26,7 @@
 
 using dunmalet::OpenOutcome;
 using dunmalet::OpenProjectFromPath;
+using dunmalet::PartProgress;
 using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::SaveOutcome;
@@ -40,6 +42,9 @@ constexpr int kClientWidth = 1124;   // 749 dialog units
 constexpr int kClientHeight = 627;   // 386 dialog units
 constexpr int kTableTop = 108;
 constexpr int kTableBottomGap = 25;
+// Of the opening's bar: calculating the sections takes about three quarters of the time, filling the
+// table the rest.
+constexpr std::size_t kOpenCalculationShare = PartProgress::kWhole * 3 / 4;
 
 const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::kCopySection,
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
@@ -481,9 +486,15 @@ void CCalcDialog::OpenFromPath(const std::string& path)
     std::string previousPath = filePath_;
     try {
         OpenOutcome outcome;
+        bool filled = false;
         {
+            // One bar for the calculation of the sections and the filling of the table, in about
+            // the shares of the time they take.
             const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
-            outcome = OpenProjectFromPath(project_, path, progress.get());
+            PartProgress calculation(progress.get(), 0, kOpenCalculationShare);
+            outcome = OpenProjectFromPath(project_, path, &calculation);
+            PartProgress fill(progress.get(), kOpenCalculationShare, PartProgress::kWhole);
+            filled = outcome == OpenOutcome::Read && table_->RefillAll(&fill);
         }
         switch (outcome) {
         // "Отмена" while the sections were calculated leaves the project as it was.
@@ -493,11 +504,16 @@ void CCalcDialog::OpenFromPath(const std::string& path)
         case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
         case OpenOutcome::Read: break;
         }
+        // "Отмена" while the table was filled puts the old project back, which the table still shows.
+        if (!filled) {
+            before.Restore(project_);
+            return;
+        }
         filePath_ = path;
         recent_.Add(path);
         BuildRecentItems();
         project_.modified = 0;
-        ShowProject();
+        ShowProjectBesideTheTable();
         FocusTable();
         table_->SetRowSelectedFocused(0);
         // The new file starts without a history (cleared below, once nothing can fail).
@@ -519,6 +535,11 @@ void CCalcDialog::OpenFromPath(const std::string& path)
 void CCalcDialog::ShowProject()
 {
     table_->RefillAll();
+    ShowProjectBesideTheTable();
+}
+
+void CCalcDialog::ShowProjectBesideTheTable()
+{
     UpdateCaption();
     RefreshCounts();
     SetCommandState(project_.Sections().empty() ? CommandState::EmptyProject : CommandState::HasSections);

@@ -129,6 +129,8 @@ private:
     void OpenFromPath(const std::string& path);
     // Fills the table, the caption, the counts and the command state from the project.
     void ShowProject();
+    // The same but the table, for a table filled already.
+    void ShowProjectBesideTheTable();
     // Program title, the file's name when there is one, and "*" while the project is modified.
     void UpdateCaption();
     // After a successful write to path: the file is the project's own, its state the saved one.

@@ -29,7 +29,9 @@ void CCalcDialog::PrintTable()
 void CCalcDialog::PrintCalculation(Section& section)
 {
     MessageBoxSink sink(services_);
-    gfx::PrintSectionCalculation(project_, section, SchemeFor(project_, section), services_.PrintDialog(), sink);
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
+    gfx::PrintSectionCalculation(project_, section, SchemeFor(project_, section), services_.PrintDialog(), sink,
+                                 progress.get());
 }
 
 void CCalcDialog::ShowScheme(int position)

@@ -16,6 +16,7 @@
 
 using dunmalet::OpenOutcome;
 using dunmalet::OpenProjectFromPath;
+using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::WriteFileAtomically;
 
@@ -112,10 +113,10 @@ std::string WithPathAndReason(const std::string& message, const std::string& pat
 
 }  // namespace
 
-bool LoadProject(Project& project, const std::string& path)
+bool LoadProject(Project& project, const std::string& path, Progress* progress)
 {
     errno = 0;
-    const OpenOutcome outcome = OpenProjectFromPath(project, path);
+    const OpenOutcome outcome = OpenProjectFromPath(project, path, progress);
     const int error = errno;
     switch (outcome) {
     case OpenOutcome::Read: return true;

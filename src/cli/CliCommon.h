@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+namespace dunmalet { class Progress; }
 namespace dunmalet { class Project; }
 
 // Exit codes of the command-line tool.
@@ -28,8 +29,9 @@ struct CliArgs {
 std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::vector<std::string>& valued);
 
 // Opens a project file as the main window opens it; on failure prints the window's message on stderr,
-// followed by the path and the system's reason when the file could not be read.
-bool LoadProject(dunmalet::Project& project, const std::string& path);
+// followed by the path and the system's reason when the file could not be read. The calculation of
+// the sections is reported to the progress given.
+bool LoadProject(dunmalet::Project& project, const std::string& path, dunmalet::Progress* progress = nullptr);
 
 // The name an output option gives for standard output.
 inline constexpr std::string_view kStdoutName = "-";

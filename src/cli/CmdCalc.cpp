@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/StandardOutput.h"
+#include "cli/TerminalProgress.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/SectionFields.h"
@@ -178,16 +179,20 @@ int RunCalc(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {});
     if (!args || args->positional.size() != 1) {
-        PrintError("Использование: dunmalet-cli calc FILE.dml [--json]");
+        PrintError("Использование: dunmalet-cli calc FILE.dml [--json] [--progress]");
         return kExitUsage;
     }
     for (const auto& f : args->flags) {
-        if (f != "--json") {
+        if (f != "--json" && f != "--progress") {
             PrintError("Неизвестный параметр: " + f);
             return kExitUsage;
         }
     }
     Project project;
-    if (!LoadProject(project, args->positional[0])) return kExitFailure;
+    {
+        // The progress line ends before the table or the JSON starts, which may share its terminal.
+        const auto progress = TerminalProgress::IfWanted(args->Flag("--progress"), "Расчет");
+        if (!LoadProject(project, args->positional[0], progress.get())) return kExitFailure;
+    }
     return args->Flag("--json") ? PrintJson(project) : PrintTable(project);
 }

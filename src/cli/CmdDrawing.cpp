@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "cli/DrawingOutput.h"
+#include "cli/TerminalProgress.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "dxf/SheetStream.h"
@@ -31,12 +32,14 @@ using dunmalet::BuildDrawingModel;
 using dunmalet::ByteOutput;
 using dunmalet::DrawingSheetCount;
 using dunmalet::LayOutSheetBySheet;
+using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::StringOutput;
 
 namespace {
 
-constexpr const char* kUsage = "Использование: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]";
+constexpr const char* kUsage =
+    "Использование: dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N] [--progress]";
 // Pictures of one sheet: a PNG at 150 dots per inch, an SVG in CSS pixels (96 per inch).
 constexpr double kPngPerMm = 150 / 25.4;
 constexpr double kSvgPerMm = 96 / 25.4;
@@ -44,13 +47,14 @@ constexpr double kSvgPerMm = 96 / 25.4;
 // The document sheet by sheet as the layout finishes them, to its file as it is made (or, for
 // standard output, gathered first so that a failure leaves nothing half written).
 int StreamPdf(Project& project, const gfx::TrueTypeFont& font, const std::function<bool(size_t)>& wanted,
-              const std::string& out)
+              const std::string& out, Progress* progress)
 {
     auto draw = [&](ByteOutput& bytes) {
         gfx::DrawingPdfWriter pdf(font, bytes);
-        LayOutSheetBySheet(project, [&](const gfx::Drawing& sheet, size_t k) {
+        auto add = [&](const gfx::Drawing& sheet, size_t k) {
             if (wanted(k)) pdf.AddSheet(sheet, 0);
-        });
+        };
+        LayOutSheetBySheet(project, add, progress);
         return pdf.Finish();
     };
     if (out == kStdoutName) {
@@ -77,7 +81,9 @@ int RunDrawing(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o", "--sheet"});
     const auto out = args ? args->Option("-o") : std::nullopt;
-    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out || out->empty()) {
+    const bool progressFlag = args && args->Flag("--progress");
+    if (!args || args->positional.size() != 1 || args->flags.size() != (progressFlag ? 1u : 0u) || !out ||
+        out->empty()) {
         PrintError(kUsage);
         return kExitUsage;
     }
@@ -105,11 +111,13 @@ int RunDrawing(int argc, char** argv, int first)
     auto wanted = [only](size_t k) { return only == SIZE_MAX || k == only; };
 
     OffscreenApplication app(argc, argv);
+    // Reported sheet by sheet as the layout begins them, as the export does.
+    const auto progress = TerminalProgress::IfWanted(progressFlag, "Сохранение чертежа");
     if (*format == PictureFormat::Pdf) {
-        if (const gfx::TrueTypeFont* font = SheetFont()) return StreamPdf(project, *font, wanted, *out);
+        if (const gfx::TrueTypeFont* font = SheetFont()) return StreamPdf(project, *font, wanted, *out, progress.get());
         // Without the sheet font's file, Qt draws the document from the whole drawing model.
         gfx::Drawing drawing;
-        BuildDrawingModel(project, drawing);
+        BuildDrawingModel(project, drawing, progress.get());
         std::vector<size_t> sheets;
         for (size_t k = 0; k < drawing.sheets.size(); ++k)
             if (wanted(k)) sheets.push_back(k);
@@ -133,9 +141,10 @@ int RunDrawing(int argc, char** argv, int first)
     // A picture shows one sheet, the first unless another is named.
     const size_t shown = only == SIZE_MAX ? 0 : only;
     gfx::Drawing sheet;
-    LayOutSheetBySheet(project, [&](const gfx::Drawing& one, size_t k) {
+    auto keepShown = [&](const gfx::Drawing& one, size_t k) {
         if (k == shown) sheet = one;
-    });
+    };
+    LayOutSheetBySheet(project, keepShown, progress.get());
     const double perMm = *format == PictureFormat::Png ? kPngPerMm : kSvgPerMm;
     const gfx::Rect size{0, 0, static_cast<int>(std::lround(gfx::DrawingSheet::kWidth * perMm)),
                          static_cast<int>(std::lround(gfx::DrawingSheet::kHeight * perMm))};

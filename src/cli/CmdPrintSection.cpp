@@ -3,6 +3,7 @@
 
 #include "calc/SchemeFor.h"
 #include "cli/DrawingOutput.h"
+#include "cli/TerminalProgress.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
 
@@ -14,8 +15,9 @@ int RunPrintSection(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"--row", "-o", "--pages"});
     const auto out = args ? args->Option("-o") : std::nullopt;
-    if (!args || args->positional.size() != 1 || !args->flags.empty() || !out) {
-        PrintError("Использование: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]");
+    const bool progressFlag = args && args->Flag("--progress");
+    if (!args || args->positional.size() != 1 || args->flags.size() != (progressFlag ? 1u : 0u) || !out) {
+        PrintError("Использование: dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B] [--progress]");
         return kExitUsage;
     }
     if (!OutputNameFits("print-section", *out, {".pdf"})) return kExitUsage;
@@ -29,7 +31,8 @@ int RunPrintSection(int argc, char** argv, int first)
     const Section& section = *project.SectionAt(*row);
     if (!RowIsDone(project, *row)) return kExitFailure;
 
+    const auto progress = TerminalProgress::IfWanted(progressFlag, "Печать");
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
-        gfx::PrintSectionCalculation(project, section, SchemeFor(project, section), dialog, messages);
+        gfx::PrintSectionCalculation(project, section, SchemeFor(project, section), dialog, messages, progress.get());
     });
 }

@@ -13,12 +13,12 @@ namespace {
 // One line per command; "COMMAND --help" prints the command's own lines.
 const char* const kUsage =
     "Использование:\n"
-    "  dunmalet-cli calc FILE.dml [--json]          таблица сечений с результатами (или JSON)\n"
+    "  dunmalet-cli calc FILE.dml [--json] [--progress]   таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf [--progress]   чертеж армирования в DXF\n"
-    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N]   чертеж армирования на листах\n"
+    "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N] [--progress]   чертеж армирования на листах\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
-    "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B]   печать расчета строки K\n"
+    "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B] [--progress]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]   печать таблицы сечений\n"
     "  dunmalet-cli table FILE.dml -o OUT.csv       таблица сечений для электронной таблицы (CSV)\n"
     "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]   проект из таблицы CSV\n"

@@ -1,12 +1,16 @@
 #include "graphics/PrintSectionCalculation.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "graphics/DrawScheme.h"
 #include "graphics/PrintSheet.h"
 #include "model/NumberFormat.h"
+#include "model/Progress.h"
 #include "model/Project.h"
 
+using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::SchemeValues;
 using dunmalet::Section;
@@ -86,14 +90,24 @@ void PrintSchemeSheet(PrintSheet& sheet, const Project& project, const Section& 
 }  // namespace
 
 void PrintSectionCalculation(const Project& project, const Section& section, const SchemeValues& scheme,
-                             PrintDialog& dialog, MessageSink& messages)
+                             PrintDialog& dialog, MessageSink& messages, Progress* progress)
 {
     const std::string n = numberformat::Int(section.number);
 
     std::optional<PrintSheet> sheet = StartPrintJob(dialog, messages, "Сечение N " + n, 2);
     if (!sheet) return;
-    if (sheet->from == 1) PrintReinforcementSheet(*sheet, project, section, n);
-    if (sheet->to != 1) PrintSchemeSheet(*sheet, project, section, scheme);
+    const int last = std::min(sheet->to, 2);
+    const auto total = static_cast<std::size_t>(last - sheet->from + 1);
+    for (int p = sheet->from; p <= last; ++p) {
+        if (p == 1)
+            PrintReinforcementSheet(*sheet, project, section, n);
+        else
+            PrintSchemeSheet(*sheet, project, section, scheme);
+        if (progress && !progress->Advance(static_cast<std::size_t>(p - sheet->from + 1), total)) {
+            AbortPrintJob(*sheet);
+            return;
+        }
+    }
     FinishPrintJob(*sheet);
 }
 

@@ -10,11 +10,13 @@
 #include <algorithm>
 
 #include "model/NumberFormat.h"
+#include "model/Progress.h"
 #include "model/Project.h"
 #include "model/Section.h"
 #include "model/SectionFields.h"
 #include "platform/QtSurface.h"
 
+using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::Section;
 namespace sectionfields = dunmalet::sectionfields;
@@ -25,6 +27,8 @@ const std::array<int, CMyListCtrl::kColumnCount> CMyListCtrl::kColumnWidths = {
 namespace {
 
 constexpr std::string_view kFailed = "Ошибка";
+// A few hundred rows take well under a millisecond to make; reporting each would cost more.
+constexpr std::size_t kReportEvery = 256;
 constexpr std::string_view kEllipsis = "...";
 constexpr gfx::Color kRed{255, 0, 0};
 // The list font of an 8-point interface: a 13-unit cell in rows of 17.
@@ -192,17 +196,25 @@ void CMyListCtrl::DeleteAllRows()
     viewport()->update();
 }
 
-void CMyListCtrl::RefillAll()
+bool CMyListCtrl::RefillAll(Progress* progress)
 {
-    // The new rows are made aside: running out of memory on the way leaves the old ones shown.
+    // The new rows are made aside: running out of memory on the way, or a stop, leaves the old ones
+    // shown.
     std::vector<RowTexts> rows;
     const auto& sections = project_.Sections();
-    rows.reserve(sections.size());
-    for (const auto& s : sections) rows.push_back(TextsOf(*s));
+    const std::size_t total = sections.size();
+    rows.reserve(total);
+    for (const auto& s : sections) {
+        rows.push_back(TextsOf(*s));
+        const std::size_t done = rows.size();
+        if (progress && (done % kReportEvery == 0 || done == total) && !progress->Advance(done, total))
+            return false;
+    }
     DeleteAllRows();
     rows_.swap(rows);
     UpdateScrollBars();
     viewport()->update();
+    return true;
 }
 
 void CMyListCtrl::SetSelectionMark(int row)

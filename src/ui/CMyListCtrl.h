@@ -10,6 +10,7 @@
 #include "graphics/Surface.h"
 
 namespace dunmalet {
+class Progress;
 class Project;
 struct Section;
 }  // namespace dunmalet
@@ -77,7 +78,9 @@ public:
     void DeleteRow(int row);
     void FillRow(int row);
     void DeleteAllRows();
-    void RefillAll();
+    // Fills every row anew from its section, reporting the rows made; false, with the old rows
+    // still shown, when the progress asked to stop.
+    bool RefillAll(dunmalet::Progress* progress = nullptr);
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const std::string& CellText(int row, int column) const { return rows_[row][column]; }
 

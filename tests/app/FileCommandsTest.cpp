@@ -266,13 +266,14 @@ TEST_F(MainWindowTest, AFileNamedAtStartUpIsOpenedOrItsFailureShown)
     EXPECT_TRUE(services.openTypes.empty());
 }
 
-// "Отмена" while an opened file's sections are calculated: the project, its settings, the table
-// and the caption stay those of before, and nothing is shown.
+// "Отмена" while an opened file's sections are calculated or the table is filled with them: the
+// project, its settings, the table and the caption stay those of before, and nothing is shown.
 TEST_F(MainWindowTest, OpenStoppedInItsProgressLeavesTheProjectAsItWas)
 {
     OpenExample();
     const double rb = project.tables.rb;
     const Section* first = project.Sections()[0].get();
+    const Section firstBefore = *first;
     const ProjectSettings settings = project.settings;
     const std::string title = window->windowTitle().toStdString();
 
@@ -283,15 +284,37 @@ TEST_F(MainWindowTest, OpenStoppedInItsProgressLeavesTheProjectAsItWas)
     other.AppendSection().CopyInputsFrom(*first);
     ASSERT_EQ(SaveProjectToPath(other, Path("other.dml")), SaveOutcome::Written);
 
-    services.stopProgressAt = 1;
-    window->OpenAtStartup(Path("other.dml"));
-    EXPECT_EQ(services.progressTexts, std::vector<std::string>({"Открытие проекта...", "Открытие проекта..."}));
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(project.Sections()[0].get(), first);
-    EXPECT_EQ(project.sectionCount, 8);
-    EXPECT_EQ(project.settings, settings);
-    EXPECT_EQ(project.fileName, "with-errors.dml");
-    EXPECT_EQ(window->Table().RowCount(), 8);
-    EXPECT_EQ(window->windowTitle().toStdString(), title);
-    EXPECT_EQ(project.tables.rb, rb);
+    // The calculation reports first, then the filling of the table goes on along the same bar. A
+    // stop in the calculation leaves the very sections; one in the filling puts back their copies.
+    const struct {
+        std::size_t stopAt;
+        const char* stage;
+        bool sameSections;
+    } cases[] = {{1, "calculation", true}, {2, "table", false}};
+    for (const auto& c : cases) {
+        services.progressTexts.clear();
+        services.progressReports.clear();
+        services.stopProgressAt = c.stopAt;
+        window->OpenAtStartup(Path("other.dml"));
+        EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Открытие проекта..."}) << c.stage;
+        ASSERT_EQ(services.progressReports.size(), c.stopAt) << c.stage;
+        for (std::size_t i = 1; i < c.stopAt; ++i) {
+            EXPECT_LT(services.progressReports[i - 1].first, services.progressReports[i].first) << c.stage;
+            EXPECT_EQ(services.progressReports[i - 1].second, services.progressReports[i].second) << c.stage;
+        }
+        EXPECT_TRUE(services.messages.empty()) << c.stage;
+        const Section& now = *project.Sections()[0];
+        if (c.sameSections) {
+            EXPECT_EQ(&now, first) << c.stage;
+        }
+        EXPECT_EQ(static_cast<const dunmalet::SectionInputs&>(now), firstBefore) << c.stage;
+        EXPECT_EQ(now.IsDone(), firstBefore.IsDone()) << c.stage;
+        EXPECT_EQ(now.cageWeight, firstBefore.cageWeight) << c.stage;
+        EXPECT_EQ(project.sectionCount, 8) << c.stage;
+        EXPECT_EQ(project.settings, settings) << c.stage;
+        EXPECT_EQ(project.fileName, "with-errors.dml") << c.stage;
+        EXPECT_EQ(window->Table().RowCount(), 8) << c.stage;
+        EXPECT_EQ(window->windowTitle().toStdString(), title) << c.stage;
+        EXPECT_EQ(project.tables.rb, rb) << c.stage;
+    }
 }

@@ -116,6 +116,7 @@ TEST_F(MainWindowTest, AFailedSectionIsNotPrintedButItsSchemeIsShown)
     window->OnPrintCalculation();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(services.printDialog.runs, 1);
+    EXPECT_EQ(services.progressTexts.back(), "Печать...");
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageBesideTheExecutableAndAboutShowsItsBox)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "graphics/PrintServices.h"
 #include "graphics/RecordingSurface.h"
+#include "model/Progress.h"
 
 // A printer that records every page and can be told to fail, and the print dialog that hands it out.
 struct PrinterLog {
@@ -94,6 +96,17 @@ public:
 struct RecordedMessages : gfx::MessageSink {
     std::vector<std::string> shown;
     void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+};
+
+// Records each report of a printout and asks to stop after a given number of them.
+struct StoppingProgress : dunmalet::Progress {
+    std::size_t stopAfter = SIZE_MAX;
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    bool Advance(std::size_t done, std::size_t total) override
+    {
+        reports.emplace_back(done, total);
+        return reports.size() < stopAfter;
+    }
 };
 
 // Texts of a page's TextOut calls, in order.

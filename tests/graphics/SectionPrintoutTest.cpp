@@ -32,11 +32,11 @@ struct SectionPrintout : ::testing::Test {
         ASSERT_TRUE(s.IsDone());
         section = &s;
     }
-    void Print(int from = 0, int to = 0)
+    void Print(int from = 0, int to = 0, dunmalet::Progress* progress = nullptr)
     {
         dialog.from = from;
         dialog.to = to;
-        gfx::PrintSectionCalculation(project, *section, SchemeFor(project, *section), dialog, messages);
+        gfx::PrintSectionCalculation(project, *section, SchemeFor(project, *section), dialog, messages, progress);
     }
     // The value text written on the row k millimetres below the frame top.
     std::string ValueAt(const std::vector<DrawCall>& page, int k) const
@@ -147,4 +147,30 @@ TEST_F(SectionPrintout, CancelPrintsNothing)
     dialog.cancel = true;
     Print();
     EXPECT_TRUE(dialog.log->events.empty());
+}
+
+// Each sheet is reported against the sheets of the range; a stop gives the job up after that sheet:
+// no further page, no end of the document, no message.
+TEST_F(SectionPrintout, ReportsEachSheetAndAStopGivesTheJobUp)
+{
+    using Reports = std::vector<std::pair<std::size_t, std::size_t>>;
+    const struct {
+        int from, to;
+        std::size_t stopAfter;
+        Reports reports;
+        std::vector<std::string> events;
+    } cases[] = {
+        {1, 2, SIZE_MAX, {{1, 2}, {2, 2}}, {"StartDoc", "StartPage", "EndPage", "StartPage", "EndPage", "EndDoc"}},
+        {1, 2, 1, {{1, 2}}, {"StartDoc", "StartPage", "EndPage", "AbortDoc"}},
+        {2, 2, 1, {{1, 1}}, {"StartDoc", "StartPage", "EndPage", "AbortDoc"}},
+    };
+    for (const auto& c : cases) {
+        dialog = FakePrintDialog();
+        StoppingProgress progress;
+        progress.stopAfter = c.stopAfter;
+        Print(c.from, c.to, &progress);
+        EXPECT_EQ(progress.reports, c.reports) << c.from << "-" << c.to << " stop after " << c.stopAfter;
+        EXPECT_EQ(dialog.log->events, c.events) << c.from << "-" << c.to << " stop after " << c.stopAfter;
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }

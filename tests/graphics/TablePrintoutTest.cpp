@@ -3,11 +3,9 @@
 #include "calc/SectionCalculator.h"
 #include "graphics/FakePrinter.h"
 #include "graphics/PrintSectionTable.h"
-#include "model/Progress.h"
 #include "model/Project.h"
 #include "support/SectionFixtures.h"
 
-using dunmalet::Progress;
 using dunmalet::Project;
 using dunmalet::Section;
 using dunmalet::SectionCalculator;
@@ -186,19 +184,6 @@ TEST_F(TablePrintout, NothingToPrintWithoutSections)
     EXPECT_TRUE(dialog.offered.empty());
     EXPECT_TRUE(dialog.log->events.empty());
 }
-
-namespace {
-// Records each report and asks to stop after a given number of them.
-struct StoppingProgress : Progress {
-    std::size_t stopAfter = SIZE_MAX;
-    std::vector<std::pair<std::size_t, std::size_t>> reports;
-    bool Advance(std::size_t done, std::size_t total) override
-    {
-        reports.emplace_back(done, total);
-        return reports.size() < stopAfter;
-    }
-};
-}  // namespace
 
 // Each sheet is reported against the sheets of the range printed; a stop gives the job up after that
 // sheet: no further page, no end of the document, no message.

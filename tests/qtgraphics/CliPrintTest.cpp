@@ -113,6 +113,44 @@ TEST_F(CliPrint, ProgressLineOnATerminalOnly)
     EXPECT_EQ(Shell("pdftotext '" + plain + "' -").out, Shell("pdftotext '" + shown + "' -").out);
 }
 
+// The other commands that take --progress: nothing on standard error without a terminal, the line
+// on one, and standard output as without the flag (the printout compared as text: its PDF holds the
+// time it was made).
+TEST_F(CliPrint, ProgressOfTheOtherCommandsLeavesTheirOutputAsItWas)
+{
+    const std::string done = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+    const struct {
+        std::string args;
+        std::string line;
+        bool asText;
+    } cases[] = {
+        {"calc " + done, "Расчет: 100 %", false},
+        {"calc " + done + " --json", "Расчет: 100 %", false},
+        {"drawing " + done + " -o -", "Сохранение чертежа: 100 %", false},
+        {"print-section " + done + " --row 2 -o -", "Печать: 100 %", true},
+    };
+    const std::string cli = "'" DUNMALET_CLI "' ";
+    auto output = [&](const std::string& path, bool asText) {
+        return asText ? RunCommand("pdftotext '" + path + "' -").out : ReadFile(path);
+    };
+    for (const auto& c : cases) {
+        const std::string plain = dir + "/plain", piped = dir + "/piped", shown = dir + "/shown";
+        ASSERT_EQ(RunCommand(cli + c.args + " >'" + plain + "'").status, 0) << c.args;
+        const CommandResult quiet = RunCommand(cli + c.args + " --progress 2>&1 >'" + piped + "'");
+        EXPECT_EQ(quiet.status, 0) << c.args;
+        EXPECT_EQ(quiet.out, "") << c.args;
+        // script(1) gives the command a terminal for standard error; standard output goes to the file.
+        const CommandResult terminal =
+            Shell("script -qec \"" + cli + c.args + " --progress >'" + shown + "'\" /dev/null");
+        EXPECT_EQ(terminal.status, 0) << c.args;
+        EXPECT_NE(terminal.out.find(c.line), std::string::npos) << c.args << ": " << terminal.out;
+        const std::string expected = output(plain, c.asText);
+        EXPECT_NE(expected, "") << c.args;
+        EXPECT_EQ(output(piped, c.asText), expected) << c.args;
+        EXPECT_EQ(output(shown, c.asText), expected) << c.args;
+    }
+}
+
 TEST_F(CliPrint, RefusedAsTheWindowRefuses)
 {
     const std::string out = dir + "/refused.pdf";
