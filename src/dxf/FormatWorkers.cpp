@@ -1,5 +1,7 @@
 #include "dxf/FormatWorkers.h"
 
+#include "dxf/SpinWait.h"
+
 namespace dunmalet {
 
 FormatWorkers::FormatWorkers(unsigned threads)
@@ -34,12 +36,9 @@ void FormatWorkers::Work()
 {
     std::uint64_t seen = 0;
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            start_.wait(lock, [&] { return stop_ || round_ != seen; });
-            if (stop_) return;
-            seen = round_;
-        }
+        SpinThenWait(mutex_, start_, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
         Take();
         std::lock_guard lock(mutex_);
         if (--busy_ == 0) done_.notify_one();
@@ -60,9 +59,9 @@ void FormatWorkers::Run(std::size_t count, const std::function<void(std::size_t)
     start_.notify_all();
     Take();
     std::exception_ptr error;
+    SpinThenWait(mutex_, done_, [&] { return busy_ == 0; });
     {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return busy_ == 0; });
+        std::lock_guard lock(mutex_);
         job_ = nullptr;
         error = error_;
     }

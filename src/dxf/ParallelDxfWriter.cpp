@@ -1,11 +1,13 @@
 #include "dxf/ParallelDxfWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "dxf/DxfWriter.h"
 #include "dxf/FormatWorkers.h"
+#include "dxf/SpinWait.h"
 #include "io/ByteOutput.h"
 
 namespace dunmalet {
@@ -15,8 +17,8 @@ namespace {
 // Below this many entities a piece is not worth handing to another thread.
 constexpr size_t kPieceEntities = 2048;
 constexpr unsigned kMaxThreads = 8;
+constexpr size_t kMarkEvery = 256;
 
-int I(double v) { return static_cast<int>(v); }
 
 }  // namespace
 
@@ -25,7 +27,7 @@ ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, 
     : out_(out), roundEntities_(std::max<size_t>(1, roundEntities))
 {
     threads_ = threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-    kept_.entities.reserve(std::min(roundEntities_, kRoundEntities));
+    kept_.bytes.resize(std::min(roundEntities_, kRoundEntities) * 24);
     Write(prelude);
     formatter_ = std::thread([this] { Format(); });
 }
@@ -53,54 +55,112 @@ std::uint32_t ParallelDxfWriter::HandlesOf(Kind kind)
     }
 }
 
-void ParallelDxfWriter::Keep(Kind kind, double a, double b, double c, double d, double e, std::string_view utf8)
+template <typename... T>
+void ParallelDxfWriter::Keep(Kind kind, std::string_view utf8, T... values)
 {
-    Entity& entity = kept_.entities.emplace_back();
-    entity.kind = kind;
-    entity.v[0] = a;
-    entity.v[1] = b;
-    entity.v[2] = c;
-    entity.v[3] = d;
-    entity.v[4] = e;
-    entity.text = static_cast<std::uint32_t>(kept_.texts.size());
-    entity.textSize = static_cast<std::uint32_t>(utf8.size());
-    kept_.texts.append(utf8);
+    Round& r = kept_;
+    if (r.entities % kMarkEvery == 0) r.marks.push_back({static_cast<std::uint32_t>(r.used), nextHandle_});
+    const bool texted = kind == Kind::Text || kind == Kind::TextVertical || kind == Kind::TextFit;
+    const std::uint32_t textSize = static_cast<std::uint32_t>(utf8.size());
+    const size_t n = 1 + (sizeof(T) + ... + 0) + (texted ? sizeof textSize + textSize : 0);
+    if (r.bytes.size() - r.used < n) r.bytes.resize(std::max(2 * r.bytes.size(), r.used + n));
+    char* p = r.bytes.data() + r.used;
+    *p++ = static_cast<char>(kind);
+    ((std::memcpy(p, &values, sizeof values), p += sizeof values), ...);
+    if (texted) {
+        std::memcpy(p, &textSize, sizeof textSize);
+        std::memcpy(p + sizeof textSize, utf8.data(), textSize);
+    }
+    r.used += n;
+    ++r.entities;
     nextHandle_ += HandlesOf(kind);
-    if (kept_.entities.size() >= roundEntities_) EndRound();
+    if (r.entities >= roundEntities_) EndRound();
 }
 
-void ParallelDxfWriter::Replay(const Entity& e, std::string_view texts, DxfWriter& w)
+namespace {
+
+template <typename T>
+T Take(const char*& p)
 {
-    const double* v = e.v;
-    const std::string_view text = texts.substr(e.text, e.textSize);
-    switch (e.kind) {
-    case Kind::LineI: w.AddLine(I(v[0]), I(v[1]), I(v[2]), I(v[3])); break;
-    case Kind::LineD: w.AddLine(v[0], v[1], v[2], v[3]); break;
-    case Kind::Text: w.AddText(I(v[0]), I(v[1]), v[2], text); break;
-    case Kind::TextVertical: w.AddTextVertical(I(v[0]), I(v[1]), v[2], text); break;
-    case Kind::TextFit: w.AddTextFit(I(v[0]), I(v[1]), I(v[2]), v[3], text); break;
-    case Kind::SegmentI: w.AddWideSegment(I(v[0]), I(v[1]), I(v[2]), I(v[3]), v[4]); break;
-    case Kind::SegmentD: w.AddWideSegment(v[0], v[1], v[2], v[3], v[4]); break;
-    case Kind::RingI: w.AddRing(I(v[0]), I(v[1]), v[2], v[3]); break;
-    case Kind::RingD: w.AddRing(v[0], v[1], v[2], v[3]); break;
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    p += sizeof v;
+    return v;
+}
+
+std::string_view TakeText(const char*& p)
+{
+    const auto n = Take<std::uint32_t>(p);
+    const std::string_view text(p, n);
+    p += n;
+    return text;
+}
+
+}  // namespace
+
+void ParallelDxfWriter::Replay(const char*& p, DxfWriter& w)
+{
+    // The numbers are taken one by one in the order they were kept.
+    const auto kind = static_cast<Kind>(*p++);
+    switch (kind) {
+    case Kind::LineI:
+    case Kind::SegmentI: {
+        const int x1 = Take<int>(p), y1 = Take<int>(p), x2 = Take<int>(p), y2 = Take<int>(p);
+        if (kind == Kind::LineI) w.AddLine(x1, y1, x2, y2);
+        else w.AddWideSegment(x1, y1, x2, y2, Take<double>(p));
+        break;
+    }
+    case Kind::LineD:
+    case Kind::SegmentD: {
+        const double x1 = Take<double>(p), y1 = Take<double>(p), x2 = Take<double>(p), y2 = Take<double>(p);
+        if (kind == Kind::LineD) w.AddLine(x1, y1, x2, y2);
+        else w.AddWideSegment(x1, y1, x2, y2, Take<double>(p));
+        break;
+    }
+    case Kind::Text:
+    case Kind::TextVertical: {
+        const int x = Take<int>(p), y = Take<int>(p);
+        const double height = Take<double>(p);
+        const std::string_view text = TakeText(p);
+        if (kind == Kind::Text) w.AddText(x, y, height, text);
+        else w.AddTextVertical(x, y, height, text);
+        break;
+    }
+    case Kind::TextFit: {
+        const int x = Take<int>(p), y = Take<int>(p), width = Take<int>(p);
+        const double height = Take<double>(p);
+        w.AddTextFit(x, y, width, height, TakeText(p));
+        break;
+    }
+    case Kind::RingI: {
+        const int x = Take<int>(p), y = Take<int>(p);
+        const double width = Take<double>(p), diameter = Take<double>(p);
+        w.AddRing(x, y, width, diameter);
+        break;
+    }
+    case Kind::RingD: {
+        const double x = Take<double>(p), y = Take<double>(p), width = Take<double>(p), diameter = Take<double>(p);
+        w.AddRing(x, y, width, diameter);
+        break;
+    }
     }
 }
 
 void ParallelDxfWriter::WaitForRound()
 {
-    std::unique_lock lock(mutex_);
-    handed_.wait(lock, [&] { return !roundOut_; });
+    SpinThenWait(mutex_, handed_, [&] { return !roundOut_; });
+    std::lock_guard lock(mutex_);
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
 void ParallelDxfWriter::EndRound()
 {
     WaitForRound();
-    if (kept_.entities.empty()) return;
+    if (kept_.entities == 0) return;
     std::swap(kept_, formatting_);
-    kept_.entities.clear();
-    kept_.texts.clear();
-    kept_.firstHandle = nextHandle_;
+    kept_.used = 0;
+    kept_.entities = 0;
+    kept_.marks.clear();
     {
         std::lock_guard lock(mutex_);
         roundOut_ = true;
@@ -110,18 +170,16 @@ void ParallelDxfWriter::EndRound()
 
 void ParallelDxfWriter::Format()
 {
-    std::unique_lock lock(mutex_);
     for (;;) {
-        handed_.wait(lock, [&] { return roundOut_ || stop_; });
+        SpinThenWait(mutex_, handed_, [&] { return roundOut_ || stop_; });
         if (!roundOut_) return;
-        lock.unlock();
         std::exception_ptr error;
         try {
             FormatAndWrite(formatting_);
         } catch (...) {
             error = std::current_exception();
         }
-        lock.lock();
+        std::lock_guard lock(mutex_);
         if (error && !error_) error_ = error;
         roundOut_ = false;
         handed_.notify_all();
@@ -130,29 +188,23 @@ void ParallelDxfWriter::Format()
 
 void ParallelDxfWriter::FormatAndWrite(const Round& round)
 {
-    const size_t n = round.entities.size();
-    const size_t pieces = std::clamp<size_t>(n / kPieceEntities, 1, threads_);
+    const size_t pieces = std::clamp<size_t>(round.entities / kPieceEntities, 1, threads_);
     while (pieces_.size() < pieces) {
         pieces_.push_back(std::make_unique<DxfWriter>());
-        // An entity takes about a hundred bytes.
-        pieces_.back()->Reserve(n / pieces * 128);
+        // A packed entity comes to about five times its size in the file.
+        pieces_.back()->Reserve(round.used / pieces * 6);
     }
-    // Each piece starts with the handle that follows the entities before it.
-    std::vector<size_t> begin(pieces + 1, n);
-    std::vector<std::uint32_t> handle(pieces);
-    std::uint32_t h = round.firstHandle;
-    for (size_t p = 0, i = 0; p < pieces; ++p) {
-        begin[p] = n * p / pieces;
-        for (; i < begin[p]; ++i) h += HandlesOf(round.entities[i].kind);
-        handle[p] = h;
-    }
-    const Entity* entities = round.entities.data();
-    const std::string_view texts = round.texts;
+    // Piece p starts at a mark, with the handle kept there.
+    const auto markOf = [&](size_t p) { return round.marks[round.marks.size() * p / pieces]; };
+    const char* bytes = round.bytes.data();
     const auto format = [&](size_t p) {
         DxfWriter& w = *pieces_[p];
         w.Reset();
-        w.SetNextHandle(handle[p]);
-        for (size_t i = begin[p]; i < begin[p + 1]; ++i) Replay(entities[i], texts, w);
+        const Mark first = markOf(p);
+        w.SetNextHandle(first.handle);
+        const char* at = bytes + first.offset;
+        const char* end = bytes + (p + 1 < pieces ? markOf(p + 1).offset : round.used);
+        while (at < end) Replay(at, w);
     };
     if (pieces == 1) {
         format(0);
@@ -176,32 +228,32 @@ bool ParallelDxfWriter::Flush()
     return ok_;
 }
 
-void ParallelDxfWriter::AddLine(int x1, int y1, int x2, int y2) { Keep(Kind::LineI, x1, y1, x2, y2); }
-void ParallelDxfWriter::AddLine(double x1, double y1, double x2, double y2) { Keep(Kind::LineD, x1, y1, x2, y2); }
+void ParallelDxfWriter::AddLine(int x1, int y1, int x2, int y2) { Keep(Kind::LineI, {}, x1, y1, x2, y2); }
+void ParallelDxfWriter::AddLine(double x1, double y1, double x2, double y2) { Keep(Kind::LineD, {}, x1, y1, x2, y2); }
 void ParallelDxfWriter::AddText(int x, int y, double height, std::string_view utf8)
 {
-    Keep(Kind::Text, x, y, height, 0, 0, utf8);
+    Keep(Kind::Text, utf8, x, y, height);
 }
 void ParallelDxfWriter::AddTextVertical(int x, int y, double height, std::string_view utf8)
 {
-    Keep(Kind::TextVertical, x, y, height, 0, 0, utf8);
+    Keep(Kind::TextVertical, utf8, x, y, height);
 }
 void ParallelDxfWriter::AddTextFit(int x, int y, int width, double height, std::string_view utf8)
 {
-    Keep(Kind::TextFit, x, y, width, height, 0, utf8);
+    Keep(Kind::TextFit, utf8, x, y, width, height);
 }
 void ParallelDxfWriter::AddWideSegment(int x1, int y1, int x2, int y2, double width)
 {
-    Keep(Kind::SegmentI, x1, y1, x2, y2, width);
+    Keep(Kind::SegmentI, {}, x1, y1, x2, y2, width);
 }
 void ParallelDxfWriter::AddWideSegment(double x1, double y1, double x2, double y2, double width)
 {
-    Keep(Kind::SegmentD, x1, y1, x2, y2, width);
+    Keep(Kind::SegmentD, {}, x1, y1, x2, y2, width);
 }
-void ParallelDxfWriter::AddRing(int x, int y, double width, double diameter) { Keep(Kind::RingI, x, y, width, diameter); }
+void ParallelDxfWriter::AddRing(int x, int y, double width, double diameter) { Keep(Kind::RingI, {}, x, y, width, diameter); }
 void ParallelDxfWriter::AddRing(double x, double y, double width, double diameter)
 {
-    Keep(Kind::RingD, x, y, width, diameter);
+    Keep(Kind::RingD, {}, x, y, width, diameter);
 }
 
 }  // namespace dunmalet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -53,22 +54,26 @@ protected:
 
 private:
     enum class Kind : std::uint8_t { LineI, LineD, Text, TextVertical, TextFit, SegmentI, SegmentD, RingI, RingD };
-    // One call of the layout, with its numbers as given (an int is exact in a double).
-    struct Entity {
-        Kind kind;
-        double v[5];
-        std::uint32_t text;   // offset in texts_
-        std::uint32_t textSize;
+    // Where an entity of the round begins in its bytes, and the handle it takes; one for every few
+    // hundred entities, so that the round can be cut into pieces.
+    struct Mark {
+        std::uint32_t offset;
+        std::uint32_t handle;
     };
-    // Apart on cache lines: the layout adds to one round while the formatting threads read the other.
+    // The round's calls of the layout, packed: each its kind, its numbers as given (ints in four
+    // bytes, reals in eight) and its text after the text's length. The packing keeps the bytes that
+    // pass from the layout's core to the formatting ones few. Apart on cache lines: the layout adds
+    // to one round while the formatting threads read the other.
     struct alignas(64) Round {
-        std::vector<Entity> entities;
-        std::string texts;
-        std::uint32_t firstHandle = 1;
+        std::string bytes;   // sized ahead; `used` of them hold entities
+        size_t used = 0;
+        size_t entities = 0;
+        std::vector<Mark> marks;
     };
-    void Keep(Kind kind, double a, double b, double c, double d = 0, double e = 0, std::string_view utf8 = {});
+    template <typename... T> void Keep(Kind kind, std::string_view utf8, T... values);
     static std::uint32_t HandlesOf(Kind kind);
-    static void Replay(const Entity& e, std::string_view texts, DxfWriter& w);
+    // Formats the entity at p and moves p past it.
+    static void Replay(const char*& p, DxfWriter& w);
     // Hands the round kept so far to the formatting, once the one before it is out.
     void EndRound();
     void WaitForRound();
@@ -81,15 +86,15 @@ private:
     size_t roundEntities_;
     unsigned threads_;
     Round kept_;
-    std::uint32_t nextHandle_ = 1;
+    std::uint32_t nextHandle_ = 1;   // of the next entity kept
     Round formatting_;                          // owned by the formatting while a round is out
     std::vector<std::unique_ptr<DxfWriter>> pieces_;
     std::unique_ptr<FormatWorkers> workers_;   // started with the first round that needs them
     bool ok_ = true;
     std::mutex mutex_;
     std::condition_variable handed_;
-    bool roundOut_ = false;   // formatting_ is being formatted and written
-    bool stop_ = false;
+    std::atomic<bool> roundOut_{false};   // formatting_ is being formatted and written
+    std::atomic<bool> stop_{false};
     std::exception_ptr error_;
     std::thread formatter_;   // started with the writer, so that its start overlaps the layout
 };
