@@ -1,13 +1,23 @@
 #include "dxf/FormatWorkers.h"
 
 #include "dxf/SpinWait.h"
+#include "dxf/WorkerThread.h"
+
+#include <new>
+#include <system_error>
 
 namespace dunmalet {
 
 FormatWorkers::FormatWorkers(unsigned threads)
 {
     threads_.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+    try {
+        for (unsigned i = 0; i < threads; ++i) threads_.push_back(std::make_unique<WorkerThread>([this] { Work(); }));
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for (a limit of the process, say): the ones there are share the
+        // work, and with none the caller does it all.
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 FormatWorkers::~FormatWorkers()
@@ -17,7 +27,7 @@ FormatWorkers::~FormatWorkers()
         stop_ = true;
     }
     start_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    threads_.clear();
 }
 
 void FormatWorkers::Take()

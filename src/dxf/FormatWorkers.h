@@ -6,17 +6,19 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace dunmalet {
+
+class WorkerThread;
 
 // A few threads kept for the length of one long job, each taking the next piece of a round of
 // work until none is left. The calling thread works along.
 class FormatWorkers {
 public:
-    // threads: besides the caller.
+    // threads: besides the caller; as many as can be had.
     explicit FormatWorkers(unsigned threads);
     ~FormatWorkers();
     FormatWorkers(const FormatWorkers&) = delete;
@@ -40,7 +42,7 @@ private:
     std::atomic<std::uint64_t> round_{0};
     std::atomic<bool> stop_{false};
     std::exception_ptr error_;
-    std::vector<std::thread> threads_;
+    std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
 }  // namespace dunmalet

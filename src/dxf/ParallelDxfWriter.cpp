@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "dxf/DxfWriter.h"
 #include "dxf/FormatWorkers.h"
 #include "dxf/SpinWait.h"
+#include "dxf/WorkerThread.h"
 #include "io/ByteOutput.h"
 
 namespace dunmalet {
@@ -16,7 +19,7 @@ namespace {
 
 // Below this many entities a piece is not worth handing to another thread.
 constexpr size_t kPieceEntities = 2048;
-constexpr unsigned kMaxThreads = 8;
+constexpr unsigned kMaxThreads = 4;
 constexpr size_t kMarkEvery = 256;
 
 
@@ -29,7 +32,12 @@ ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, 
     threads_ = threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
     kept_.bytes.resize(std::min(roundEntities_, kRoundEntities) * 24);
     Write(prelude);
-    formatter_ = std::thread([this] { Format(); });
+    try {
+        formatter_ = std::make_unique<WorkerThread>([this] { Format(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: each round is formatted where it ends, one after the other.
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 ParallelDxfWriter::~ParallelDxfWriter()
@@ -40,7 +48,7 @@ ParallelDxfWriter::~ParallelDxfWriter()
         stop_ = true;
     }
     handed_.notify_all();
-    formatter_.join();
+    formatter_.reset();
 }
 
 std::uint32_t ParallelDxfWriter::HandlesOf(Kind kind)
@@ -161,6 +169,10 @@ void ParallelDxfWriter::EndRound()
     kept_.used = 0;
     kept_.entities = 0;
     kept_.marks.clear();
+    if (!formatter_) {
+        FormatAndWrite(formatting_);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         roundOut_ = true;

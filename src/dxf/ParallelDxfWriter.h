@@ -7,7 +7,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@ namespace dunmalet {
 class ByteOutput;
 class DxfWriter;
 class FormatWorkers;
+class WorkerThread;
 
 // The drawing-exchange file written to an output with its formatting spread over the processor's
 // cores: the layout's entities are kept in rounds of a bounded size; while the layout goes on with
@@ -29,7 +29,7 @@ class ParallelDxfWriter : public DrawingSink {
 public:
     static constexpr size_t kRoundEntities = size_t{1} << 14;
 
-    // threads 0: as many as the machine offers, up to eight.
+    // threads 0: as many as the machine offers, up to four.
     ParallelDxfWriter(std::string_view prelude, ByteOutput& out, size_t roundEntities = kRoundEntities,
                       unsigned threads = 0);
     ~ParallelDxfWriter() override;
@@ -96,7 +96,8 @@ private:
     std::atomic<bool> roundOut_{false};   // formatting_ is being formatted and written
     std::atomic<bool> stop_{false};
     std::exception_ptr error_;
-    std::thread formatter_;   // started with the writer, so that its start overlaps the layout
+    // Started with the writer, so that its start overlaps the layout; none: rounds are formatted inline.
+    std::unique_ptr<WorkerThread> formatter_;
 };
 
 }  // namespace dunmalet
