@@ -22,7 +22,6 @@ constexpr size_t kPieceEntities = 2048;
 constexpr unsigned kMaxThreads = 4;
 constexpr size_t kMarkEvery = 256;
 
-
 }  // namespace
 
 ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, size_t roundEntities,
@@ -30,6 +29,7 @@ ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, 
     : out_(out), roundEntities_(std::max<size_t>(1, roundEntities))
 {
     threads_ = threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    // A packed entity takes about twenty bytes.
     kept_.bytes.resize(std::min(roundEntities_, kRoundEntities) * 24);
     Write(prelude);
     try {
