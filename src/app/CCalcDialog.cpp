@@ -42,9 +42,6 @@ constexpr int kClientWidth = 1124;   // 749 dialog units
 constexpr int kClientHeight = 627;   // 386 dialog units
 constexpr int kTableTop = 108;
 constexpr int kTableBottomGap = 25;
-// Of the opening's bar: calculating the sections takes about three quarters of the time, filling the
-// table the rest.
-constexpr std::size_t kOpenCalculationShare = PartProgress::kWhole * 3 / 4;
 
 const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::kCopySection,
                                                      cmd::kShowResults,   cmd::kPrintCalculation,
@@ -491,9 +488,9 @@ void CCalcDialog::OpenFromPath(const std::string& path)
             // One bar for the calculation of the sections and the filling of the table, in about
             // the shares of the time they take.
             const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
-            PartProgress calculation(progress.get(), 0, kOpenCalculationShare);
+            PartProgress calculation(progress.get(), 0, kCalculationShare);
             outcome = OpenProjectFromPath(project_, path, &calculation);
-            PartProgress fill(progress.get(), kOpenCalculationShare, PartProgress::kWhole);
+            PartProgress fill(progress.get(), kCalculationShare, PartProgress::kWhole);
             filled = outcome == OpenOutcome::Read && table_->RefillAll(&fill);
         }
         switch (outcome) {

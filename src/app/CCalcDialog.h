@@ -9,6 +9,7 @@
 #include "app/RecentProjects.h"
 #include "io/ProjectFile.h"
 #include "model/EditHistory.h"
+#include "model/PartProgress.h"
 #include "platform/UiServices.h"
 #include "ui/CMyListCtrl.h"
 
@@ -109,6 +110,10 @@ protected:
     void reject() override;
 
 private:
+    // Of a bar for calculating the sections and filling the table with them: the calculation takes
+    // about three quarters of the time, the filling the rest.
+    static constexpr std::size_t kCalculationShare = dunmalet::PartProgress::kWhole * 3 / 4;
+
     void BuildButtons(QWidget* client);
     void BuildCountFields(QWidget* client);
     void BuildMenu();

@@ -11,6 +11,7 @@
 
 using dunmalet::CalculateSections;
 using dunmalet::CalculationState;
+using dunmalet::PartProgress;
 using dunmalet::Progress;
 using dunmalet::ProjectSettings;
 using dunmalet::Section;
@@ -144,14 +145,26 @@ void CCalcDialog::OnSettings()
     results.reserve(project_.Sections().size());
     for (const auto& section : project_.Sections()) results.push_back(std::make_unique<Section>(*section));
     {
+        // One bar for the calculation and the filling of the table, in about the shares of their time.
         const std::unique_ptr<Progress> progress = services_.BeginProgress("Пересчет сечений...");
-        if (!CalculateSections(project_, results, progress.get())) {
+        PartProgress calculation(progress.get(), 0, kCalculationShare);
+        if (!CalculateSections(project_, results, &calculation)) {
+            state.RestoreInto(project_);
+            return;
+        }
+        // The sections of before wait in results until the table shows the new ones.
+        const auto exchange = [&] {
+            for (size_t i = 0; i < results.size(); ++i) std::swap(*project_.Sections()[i], *results[i]);
+        };
+        exchange();
+        PartProgress fill(progress.get(), kCalculationShare, PartProgress::kWhole);
+        if (!table_->RefillAll(&fill)) {
+            // The table still shows the sections of before.
+            exchange();
             state.RestoreInto(project_);
             return;
         }
     }
-    for (size_t i = 0; i < results.size(); ++i) *project_.Sections()[i] = std::move(*results[i]);
-    table_->RefillAll();
 
     history_.RecordSettings(before, selectionBefore, -1);
     CommandDone();

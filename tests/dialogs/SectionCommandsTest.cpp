@@ -367,28 +367,42 @@ TEST_F(SectionCommands, CancelledSettingsChangeNothing)
     project.Sections()[0]->cageWeight = weight;
 }
 
-// "Отмена" in the recalculation's progress: the settings, the material values and every section's
-// results stay those of before, and the project is not marked modified.
+// "Отмена" in the recalculation's progress, while the sections are calculated or while the table is
+// filled with them: the settings, the material values, every section's results and the table stay
+// those of before, and the project is not marked modified.
 TEST_F(SectionCommands, RecalculationStoppedInItsProgressChangesNothing)
 {
+    constexpr std::size_t kCalculationShare = 750;  // of the bar's 1000
     OpenExample();
     project.modified = 0;
     const ProjectSettings before = project.settings;
     const double rb = project.tables.rb;
     const double weight = project.Sections()[0]->cageWeight;
-    project.Sections()[0]->cageWeight = -1;  // a recalculation would overwrite it
-    services.progressTexts.clear();
-    services.stopProgressAt = 1;
-    services.modalAnswer = [](QDialog& dialog) {
-        dialog.findChild<QComboBox*>("concreteClass")->setCurrentText("B25");
-        return TypeAndConfirm({{{"pileSide", "40"}}})(dialog);
-    };
-    window->OnSettings();
-    EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Пересчет сечений..."});
-    EXPECT_EQ(project.settings, before);
-    EXPECT_EQ(project.tables.rb, rb);
-    EXPECT_EQ(project.Sections()[0]->cageWeight, -1);
-    EXPECT_EQ(project.modified, 0);
+    const struct {
+        std::size_t stopAt;
+        const char* stage;
+    } cases[] = {{1, "calculation"}, {2, "table"}};
+    for (const auto& c : cases) {
+        project.Sections()[0]->cageWeight = -1;  // a recalculation would overwrite it
+        services.progressTexts.clear();
+        services.progressReports.clear();
+        services.stopProgressAt = c.stopAt;
+        services.modalAnswer = [](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("concreteClass")->setCurrentText("B25");
+            return TypeAndConfirm({{{"pileSide", "40"}}})(dialog);
+        };
+        window->OnSettings();
+        EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Пересчет сечений..."}) << c.stage;
+        ASSERT_EQ(services.progressReports.size(), c.stopAt) << c.stage;
+        // The filling goes on along the calculation's bar.
+        if (c.stopAt > 1) {
+            EXPECT_GE(services.progressReports.back().first, kCalculationShare) << c.stage;
+        }
+        EXPECT_EQ(project.settings, before) << c.stage;
+        EXPECT_EQ(project.tables.rb, rb) << c.stage;
+        EXPECT_EQ(project.Sections()[0]->cageWeight, -1) << c.stage;
+        EXPECT_EQ(project.modified, 0) << c.stage;
+    }
     project.Sections()[0]->cageWeight = weight;
 }
 
