@@ -1,13 +1,18 @@
 // libFuzzer target: any accepted project (settings, drawing scale, bedding, section numbers and
 // cage marks varied) must export a well-formed drawing: CR LF lines in code/value pairs, every
-// group code an integer, no control character in a value, and the closing EOF.
+// group code an integer, no control character in a value, and the closing EOF. The file written in
+// rounds on several threads must be the same, byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "dxf/DxfWriter.h"
 #include "dxf/ExportDrawing.h"
+#include "dxf/ParallelDxfWriter.h"
 #include "fuzz/FuzzInput.h"
+#include "io/ByteOutput.h"
 
 using dunmalet::BuildDrawing;
 using dunmalet::Project;
@@ -49,6 +54,15 @@ bool WellFormed(std::string_view dxf)
     return code;
 }
 
+struct Collected : dunmalet::ByteOutput {
+    std::string bytes;
+    bool Write(std::string_view piece) override
+    {
+        bytes += piece;
+        return true;
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
@@ -57,6 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     Project p;
     // Up to 30 sections: more than two cage sheets of 13 and several cross-section sheets.
     if (!fuzzinput::FillDoneProject(b, p, 30)) return 0;
-    if (!WellFormed(BuildDrawing(p))) __builtin_trap();
+    const std::string whole = BuildDrawing(p);
+    if (!WellFormed(whole)) __builtin_trap();
+    // Rounds small enough that every drawing is cut many times, at any entity, or large enough to be
+    // formatted in several pieces at once.
+    const size_t round = size % 2 ? 1 + size % 97 : 4096 + size % 8000;
+    Collected out;
+    {
+        dunmalet::ParallelDxfWriter w(dunmalet::DxfWriter::HeaderText(static_cast<int>(p.Sections().size())), out,
+                                      round, 3);
+        if (!dunmalet::LayOutDrawing(p, w) || !w.Flush()) __builtin_trap();
+    }
+    if (out.bytes != whole) {
+        std::fprintf(stderr, "the drawing written in rounds differs\n");
+        __builtin_trap();
+    }
     return 0;
 }
