@@ -128,7 +128,8 @@ TEST(SheetFrame, ALongDesignationIsFittedIntoItsCell)
     for (const auto& [order, fitted] : cases) {
         DxfWriter w;
         DrawDxfSheetFrame(w, 600, 0, order);
-        const auto texts = TextsNamed(ParseEntities(w.Text()), order + "-АС");
+        const auto entities = ParseEntities(w.Text());
+        const auto texts = TextsNamed(entities, order + "-АС");
         ASSERT_EQ(texts.size(), 1u) << order;
         EXPECT_EQ(texts[0]->Get("10"), "1140") << order;
         EXPECT_EQ(texts[0]->Get("20"), "-366") << order;
