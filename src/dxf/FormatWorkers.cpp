@@ -1,6 +1,5 @@
 #include "dxf/FormatWorkers.h"
 
-#include "dxf/SpinWait.h"
 #include "dxf/WorkerThread.h"
 
 #include <new>
@@ -46,7 +45,10 @@ void FormatWorkers::Work()
 {
     std::uint64_t seen = 0;
     for (;;) {
-        SpinThenWait(mutex_, start_, [&] { return stop_ || round_ != seen; });
+        {
+            std::unique_lock lock(mutex_);
+            start_.wait(lock, [&] { return stop_ || round_ != seen; });
+        }
         if (stop_) return;
         seen = round_;
         Take();
@@ -69,9 +71,9 @@ void FormatWorkers::Run(std::size_t count, const std::function<void(std::size_t)
     start_.notify_all();
     Take();
     std::exception_ptr error;
-    SpinThenWait(mutex_, done_, [&] { return busy_ == 0; });
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return busy_ == 0; });
         job_ = nullptr;
         error = error_;
     }

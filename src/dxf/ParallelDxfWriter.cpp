@@ -1,5 +1,7 @@
 #include "dxf/ParallelDxfWriter.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -9,7 +11,6 @@
 
 #include "dxf/DxfWriter.h"
 #include "dxf/FormatWorkers.h"
-#include "dxf/SpinWait.h"
 #include "dxf/WorkerThread.h"
 #include "io/ByteOutput.h"
 
@@ -22,13 +23,22 @@ constexpr size_t kPieceEntities = 2048;
 constexpr unsigned kMaxThreads = 4;
 constexpr size_t kMarkEvery = 256;
 
+// The cores this process may run on, which a container or `taskset` may make fewer than the
+// machine's.
+unsigned AvailableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, size_t roundEntities,
                                      unsigned threads)
     : out_(out), roundEntities_(std::max<size_t>(1, roundEntities))
 {
-    threads_ = threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    threads_ = threads ? threads : std::clamp(AvailableCores(), 1u, kMaxThreads);
     // A packed entity takes about twenty bytes.
     kept_.bytes.resize(std::min(roundEntities_, kRoundEntities) * 24);
     Write(prelude);
@@ -39,6 +49,8 @@ ParallelDxfWriter::ParallelDxfWriter(std::string_view prelude, ByteOutput& out, 
     } catch (const std::bad_alloc&) {
     }
 }
+
+bool ParallelDxfWriter::PaysOff() { return AvailableCores() >= 4; }
 
 ParallelDxfWriter::~ParallelDxfWriter()
 {
@@ -156,8 +168,8 @@ void ParallelDxfWriter::Replay(const char*& p, DxfWriter& w)
 
 void ParallelDxfWriter::WaitForRound()
 {
-    SpinThenWait(mutex_, handed_, [&] { return !roundOut_; });
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    handed_.wait(lock, [&] { return !roundOut_; });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
@@ -183,7 +195,10 @@ void ParallelDxfWriter::EndRound()
 void ParallelDxfWriter::Format()
 {
     for (;;) {
-        SpinThenWait(mutex_, handed_, [&] { return roundOut_ || stop_; });
+        {
+            std::unique_lock lock(mutex_);
+            handed_.wait(lock, [&] { return roundOut_ || stop_; });
+        }
         if (!roundOut_) return;
         std::exception_ptr error;
         try {

@@ -29,7 +29,11 @@ class ParallelDxfWriter : public DrawingSink {
 public:
     static constexpr size_t kRoundEntities = size_t{1} << 14;
 
-    // threads 0: as many as the machine offers, up to four.
+    // Whether the formatting beside the layout makes the export faster here: it does with four cores
+    // or more, and on two it was slower than one writer.
+    static bool PaysOff();
+
+    // threads 0: as many as the process's cores, up to four.
     ParallelDxfWriter(std::string_view prelude, ByteOutput& out, size_t roundEntities = kRoundEntities,
                       unsigned threads = 0);
     ~ParallelDxfWriter() override;
