@@ -6,22 +6,12 @@
 
 namespace dunmalet {
 
-namespace {
-
-// Reporting every section would cost more than some calculations; a few hundred sections take
-// well under a millisecond.
-constexpr std::size_t kReportEvery = 256;
-
-}  // namespace
-
 bool CalculateSections(Project& project, const std::vector<std::unique_ptr<Section>>& sections, Progress* progress)
 {
     const std::size_t total = sections.size();
     for (std::size_t i = 0; i < total; ++i) {
         SectionCalculator::Calculate(project, *sections[i]);
-        const std::size_t done = i + 1;
-        if (progress && (done % kReportEvery == 0 || done == total) && !progress->Advance(done, total))
-            return false;
+        if (!AdvanceNowAndThen(progress, i + 1, total)) return false;
     }
     return true;
 }

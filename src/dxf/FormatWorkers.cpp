@@ -48,9 +48,9 @@ void FormatWorkers::Work()
         {
             std::unique_lock lock(mutex_);
             start_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
         }
-        if (stop_) return;
-        seen = round_;
         Take();
         std::lock_guard lock(mutex_);
         if (--busy_ == 0) done_.notify_one();

@@ -38,9 +38,9 @@ private:
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> busy_{0};   // workers not yet through the current round
-    std::atomic<std::uint64_t> round_{0};
-    std::atomic<bool> stop_{false};
+    std::size_t busy_ = 0;   // workers not yet through the current round
+    std::uint64_t round_ = 0;
+    bool stop_ = false;
     std::exception_ptr error_;
     std::vector<std::unique_ptr<WorkerThread>> threads_;
 };

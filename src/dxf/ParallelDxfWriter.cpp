@@ -198,8 +198,8 @@ void ParallelDxfWriter::Format()
         {
             std::unique_lock lock(mutex_);
             handed_.wait(lock, [&] { return roundOut_ || stop_; });
+            if (!roundOut_) return;
         }
-        if (!roundOut_) return;
         std::exception_ptr error;
         try {
             FormatAndWrite(formatting_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -97,8 +96,8 @@ private:
     bool ok_ = true;
     std::mutex mutex_;
     std::condition_variable handed_;
-    std::atomic<bool> roundOut_{false};   // formatting_ is being formatted and written
-    std::atomic<bool> stop_{false};
+    bool roundOut_ = false;   // formatting_ is being formatted and written
+    bool stop_ = false;
     std::exception_ptr error_;
     // Started with the writer, so that its start overlaps the layout; none: rounds are formatted inline.
     std::unique_ptr<WorkerThread> formatter_;

@@ -15,4 +15,13 @@ public:
     virtual bool Advance(std::size_t done, std::size_t total) = 0;
 };
 
+// For work of many small steps (calculating sections, filling table rows): reports every few
+// hundred steps and the last one, since reporting each would cost more than some steps; a few
+// hundred take well under a millisecond. True to go on, also without a progress.
+inline bool AdvanceNowAndThen(Progress* progress, std::size_t done, std::size_t total)
+{
+    constexpr std::size_t kReportEvery = 256;
+    return !progress || (done % kReportEvery != 0 && done != total) || progress->Advance(done, total);
+}
+
 }  // namespace dunmalet

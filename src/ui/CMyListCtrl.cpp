@@ -27,8 +27,6 @@ const std::array<int, CMyListCtrl::kColumnCount> CMyListCtrl::kColumnWidths = {
 namespace {
 
 constexpr std::string_view kFailed = "Ошибка";
-// A few hundred rows take well under a millisecond to make; reporting each would cost more.
-constexpr std::size_t kReportEvery = 256;
 constexpr std::string_view kEllipsis = "...";
 constexpr gfx::Color kRed{255, 0, 0};
 // The list font of an 8-point interface: a 13-unit cell in rows of 17.
@@ -206,9 +204,7 @@ bool CMyListCtrl::RefillAll(Progress* progress)
     rows.reserve(total);
     for (const auto& s : sections) {
         rows.push_back(TextsOf(*s));
-        const std::size_t done = rows.size();
-        if (progress && (done % kReportEvery == 0 || done == total) && !progress->Advance(done, total))
-            return false;
+        if (!dunmalet::AdvanceNowAndThen(progress, rows.size(), total)) return false;
     }
     DeleteAllRows();
     rows_.swap(rows);
