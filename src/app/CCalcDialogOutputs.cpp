@@ -1,7 +1,6 @@
 // The commands that hand the project to the printouts, the scheme view and the drawing export.
 #include "app/CCalcDialog.h"
 
-#include "calc/SchemeFor.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "graphics/PrintReinforcementCheck.h"
@@ -16,7 +15,6 @@ using dunmalet::BuildDrawingModel;
 using dunmalet::ExportDrawing;
 using dunmalet::Progress;
 using dunmalet::ReinforcementCheckReport;
-using dunmalet::SchemeFor;
 using dunmalet::Section;
 
 void CCalcDialog::PrintTable()
@@ -30,7 +28,7 @@ void CCalcDialog::PrintCalculation(Section& section)
 {
     MessageBoxSink sink(services_);
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
-    gfx::PrintSectionCalculation(project_, section, SchemeFor(project_, section), services_.PrintDialog(), sink,
+    gfx::PrintSectionCalculation(project_, section, section.scheme, services_.PrintDialog(), sink,
                                  progress.get());
 }
 

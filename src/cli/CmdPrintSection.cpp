@@ -1,14 +1,12 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#include "calc/SchemeFor.h"
 #include "cli/DrawingOutput.h"
 #include "cli/TerminalProgress.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "model/Project.h"
 
 using dunmalet::Project;
-using dunmalet::SchemeFor;
 using dunmalet::Section;
 
 int RunPrintSection(int argc, char** argv, int first)
@@ -33,6 +31,6 @@ int RunPrintSection(int argc, char** argv, int first)
 
     const auto progress = TerminalProgress::IfWanted(progressFlag, "Печать");
     return PrintToPdf(argc, argv, *pages, *out, [&](gfx::PrintDialog& dialog, gfx::MessageSink& messages) {
-        gfx::PrintSectionCalculation(project, section, SchemeFor(project, section), dialog, messages, progress.get());
+        gfx::PrintSectionCalculation(project, section, section.scheme, dialog, messages, progress.get());
     });
 }

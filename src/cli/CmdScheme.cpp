@@ -1,7 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
-#include "calc/SchemeFor.h"
 #include "cli/DrawingOutput.h"
 #include "graphics/DrawScheme.h"
 #include "model/Project.h"
@@ -9,7 +8,6 @@
 #include "platform/QtImageDevices.h"
 
 using dunmalet::Project;
-using dunmalet::SchemeFor;
 using dunmalet::SchemeValues;
 using dunmalet::Section;
 
@@ -32,8 +30,8 @@ int RunScheme(int argc, char** argv, int first)
 
     OffscreenApplication app(argc, argv);
     const Section& section = *project.SectionAt(*row);
-    // The view draws the section's own scheme, a failed section's too.
-    const SchemeValues scheme = SchemeFor(project, section);
+    // The view draws the scheme the section's calculation left, a failed section's too.
+    const SchemeValues& scheme = section.scheme;
     const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
     const QByteArray bytes = RenderPicture(*format, client.Width(), client.Height(), [&](gfx::Surface& g) {
         gfx::DrawScheme(g, gfx::ScreenSchemeLayout(client, section), section, project.settings, scheme);

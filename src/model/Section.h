@@ -61,8 +61,9 @@ struct SectionResults {
     std::string transverseMessage;     // UTF-8
     int longitudinalOk = 0;
     int transverseOk = 0;
-    // What this section's own longitudinal calculation left, kept so that a listing of all sections
-    // need not calculate each one again.
+    // What this section's own longitudinal calculation left (every change of a section or of the
+    // settings calculates it again), kept so that the scheme view, the printouts and the listing of
+    // all sections need not calculate it once more.
     SchemeValues scheme;
 };
 

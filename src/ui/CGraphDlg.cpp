@@ -6,14 +6,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "calc/SchemeFor.h"
 #include "graphics/DrawScheme.h"
 #include "model/Project.h"
 #include "platform/QtSurface.h"
 #include "ui/DialogUnits.h"
 
 using dunmalet::Project;
-using dunmalet::SchemeFor;
 using dunmalet::Section;
 
 namespace {
@@ -63,7 +61,7 @@ void CGraphDlg::OnPaint()
     scaleArea.bottom = std::max(scaleArea.bottom, scaleArea.top + MinimumClientHeight());
     gfx::SchemeLayout layout = gfx::ScreenSchemeLayout(scaleArea, *section);
     layout.clearArea = client;
-    gfx::DrawScheme(surface, layout, *section, project_.settings, SchemeFor(project_, *section));
+    gfx::DrawScheme(surface, layout, *section, project_.settings, section->scheme);
 }
 
 void CGraphDlg::OnSizing()
