@@ -33,6 +33,10 @@ public:
     Answer ShowMessage(std::string_view, Buttons, Icon) override { return Answer::Cancel; }
     std::optional<std::string> AskOpenPath(const FileType&) override { return std::nullopt; }
     std::optional<std::string> AskSavePath(const FileType&) override { return std::nullopt; }
+    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>&, std::size_t) override
+    {
+        return std::nullopt;
+    }
     std::optional<gfx::Color> AskColour(gfx::Color) override { return std::nullopt; }
     void ShellOpen(const std::string&) override {}
     std::string ExecutableDir() override { return dir.path().toStdString(); }

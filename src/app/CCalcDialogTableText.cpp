@@ -1,6 +1,8 @@
 // The section table to and from spreadsheets: the clipboard and CSV files.
 #include "app/CCalcDialog.h"
 
+#include "app/CsvExportChoice.h"
+
 #include "io/AtomicFile.h"
 #include "io/SectionTableText.h"
 #include "io/TextFileRead.h"
@@ -14,6 +16,12 @@ namespace tabletext = dunmalet::tabletext;
 namespace {
 
 const UiServices::FileType kCsvFiles{"Файлы *.csv", "*.csv", "csv"};
+// The export's two forms, by their decimal mark; the one chosen last is offered first.
+const std::vector<UiServices::FileType> kCsvExportTypes{
+    {"Файлы *.csv, десятичная запятая", "*.csv", "csv"},
+    {"Файлы *.csv, десятичная точка", "*.csv", "csv"},
+};
+constexpr std::size_t kDecimalPointType = 1;
 // Far beyond any table an engineer keeps; a larger file is no section table.
 constexpr std::size_t kMaxTableBytes = 256u << 20;
 
@@ -41,9 +49,14 @@ void CCalcDialog::OnExportTableCsv()
         ShowInfo("Нет исходных данных");
         return;
     }
-    const std::optional<std::string> path = services_.AskSavePath(kCsvFiles);
-    if (!path) return;
-    if (!WriteFileAtomically(*path, tabletext::FormatProject(project_, tabletext::kCsv)))
+    const std::string configDir = services_.ConfigDir();
+    const std::optional<UiServices::SaveChoice> choice = services_.AskSavePathOfType(
+        kCsvExportTypes, csvexportchoice::ReadDecimalPoint(configDir) ? kDecimalPointType : 0);
+    if (!choice) return;
+    const bool decimalPoint = choice->type == kDecimalPointType;
+    csvexportchoice::WriteDecimalPoint(configDir, decimalPoint);
+    if (!WriteFileAtomically(choice->path, tabletext::FormatProject(project_, decimalPoint ? tabletext::kCsvDecimalPoint
+                                                                                           : tabletext::kCsv)))
         ShowInfo("Не удалось создать файл :(");
 }
 

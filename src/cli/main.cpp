@@ -20,7 +20,7 @@ const char* const kUsage =
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B] [--progress]   печать расчета строки K\n"
     "  dunmalet-cli print-table FILE.dml -o OUT.pdf [--pages A-B] [--progress]   печать таблицы сечений\n"
-    "  dunmalet-cli table FILE.dml -o OUT.csv       таблица сечений для электронной таблицы (CSV)\n"
+    "  dunmalet-cli table FILE.dml -o OUT.csv [--decimal-point ,|.]   таблица сечений для электронной таблицы (CSV)\n"
     "  dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]   проект из таблицы CSV\n"
     "  dunmalet-cli check FILE.dml [--json]         проверка минимального армирования (или JSON)\n"
     "  dunmalet-cli --version | --help | COMMAND --help\n";

@@ -28,21 +28,38 @@ constexpr size_t kMaxNumberChars = 63;
 
 struct ResultColumn {
     std::string_view caption;
-    void (*append)(std::string& out, const Section& s, char separator);
+    void (*append)(std::string& out, const Section& s, char decimalMark);
 };
 
-void AppendShortest(std::string& out, double value)
+void SetDecimalMark(std::string& out, size_t from, char decimalMark)
+{
+    for (size_t i = from; i < out.size(); ++i)
+        if (out[i] == '.') out[i] = decimalMark;
+}
+
+void AppendShortest(std::string& out, double value, char decimalMark)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    for (const char* p = buf; p != r.ptr; ++p) out += *p == '.' ? ',' : *p;
+    const size_t from = out.size();
+    out.append(buf, r.ptr);
+    SetDecimalMark(out, from, decimalMark);
 }
 
 // M: a pointer to an int (IntCell) or double (RealCell) member of the section or of one of its parts.
 template <auto M>
 void IntCell(std::string& out, const Section& s, char) { numberformat::AppendInt(out, s.*M); }
 template <auto M>
-void RealCell(std::string& out, const Section& s, char) { AppendShortest(out, s.*M); }
+void RealCell(std::string& out, const Section& s, char decimalMark) { AppendShortest(out, s.*M, decimalMark); }
+
+// The mass is a sum of products of lengths and unit weights: its shortest form carries the noise of
+// the arithmetic ("42.989999999999995"), so it is written as the report and the printouts show it.
+void MassCell(std::string& out, const Section& s, char decimalMark)
+{
+    const size_t from = out.size();
+    numberformat::AppendFixed(out, s.cageWeight, 2);
+    SetDecimalMark(out, from, decimalMark);
+}
 
 void SteelCell(std::string& out, const Section& s, char)
 {
@@ -62,14 +79,14 @@ const ResultColumn kResults[] = {
     {"Нижняя поперечная арматура, диаметр, мм", IntCell<&Section::bottomTransverseDiameter>},
     {"Нижняя поперечная арматура, тип", SteelCell},
     {"Нижняя поперечная арматура, шаг стержней, мм", RealCell<&Section::bottomTransverseSpacing>},
-    {"Масса объемного каркаса, кг", RealCell<&Section::cageWeight>},
+    {"Масса объемного каркаса, кг", MassCell},
 };
 
-void AppendInputCell(std::string& out, const Field& f, const Section& s)
+void AppendInputCell(std::string& out, const Field& f, const Section& s, char decimalMark)
 {
     switch (f.kind) {
     case Kind::Int: numberformat::AppendInt(out, s.*f.intMember); break;
-    case Kind::Real: AppendShortest(out, s.*f.realMember); break;
+    case Kind::Real: AppendShortest(out, s.*f.realMember, decimalMark); break;
     case Kind::SpanScheme:
         out += s.singleSpan != 0 ? sectionfields::kSingleSpanText : sectionfields::kMultiSpanText;
         break;
@@ -114,13 +131,13 @@ std::string Format(const std::vector<const Section*>& sections, Style style)
 
     for (const Section* s : sections) {
         first = true;
-        for (const Field& f : sectionfields::InputFields()) cellStart(), AppendInputCell(out, f, *s);
+        for (const Field& f : sectionfields::InputFields()) cellStart(), AppendInputCell(out, f, *s, style.decimalMark);
         cellStart();
         out += s->IsDone() ? sectionfields::kDoneText : sectionfields::kFailedText;
         // A failed section has no results worth a cell: they would be half-made numbers.
         for (const ResultColumn& c : kResults) {
             cellStart();
-            if (s->IsDone()) c.append(out, *s, sep);
+            if (s->IsDone()) c.append(out, *s, style.decimalMark);
         }
         out += style.lineEnd;
     }

@@ -13,19 +13,23 @@ class Project;
 // The section table as text for a spreadsheet: one caption row, then one row per section with the
 // 18 input columns in the table's order, the status, and the results the table printout prints
 // (bar diameters, counts, spacings, the bottom bars' steel) with the cage mass. Reals are written in
-// the shortest form that reads back to the same double, with a decimal comma.
+// the shortest form that reads back to the same double, the mass with two decimals as the printouts
+// print it; the decimal mark is the style's.
 namespace tabletext {
 
 struct Style {
     char separator;
     std::string_view lineEnd;
     bool byteOrderMark;
+    char decimalMark;
 };
 // Tab-separated, as spreadsheets put cells on the clipboard and paste them.
-inline constexpr Style kClipboard{'\t', "\n", false};
+inline constexpr Style kClipboard{'\t', "\n", false, ','};
 // What a Russian spreadsheet opens by a double click: UTF-8 with a byte-order mark, ";" between
-// cells, CR LF line ends.
-inline constexpr Style kCsv{';', "\r\n", true};
+// cells, a decimal comma, CR LF line ends.
+inline constexpr Style kCsv{';', "\r\n", true, ','};
+// The same for a spreadsheet that reads a decimal point: "," between cells.
+inline constexpr Style kCsvDecimalPoint{',', "\r\n", true, '.'};
 
 std::string Format(const std::vector<const Section*>& sections, Style style);
 // Every section of the project, in list order.

@@ -1,5 +1,7 @@
 #include "platform/QtUiServices.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -44,7 +46,8 @@ UiServices::Answer QtUiServices::ShowMessage(std::string_view text, Buttons butt
     }
 }
 
-std::optional<std::string> QtUiServices::AskPath(const FileType& type, bool save)
+std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<FileType>& types, std::size_t preset,
+                                                            bool save)
 {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -52,17 +55,37 @@ std::optional<std::string> QtUiServices::AskPath(const FileType& type, bool save
     dialog.setOption(QFileDialog::ReadOnly, false);
     // The filter's display text is shown as it is, without Qt appending the pattern a second time.
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setNameFilter(QString::fromStdString(type.description + " (" + type.pattern + ")"));
-    dialog.setDefaultSuffix(QString::fromStdString(type.extension));
+    QStringList filters;
+    for (const FileType& type : types) filters << QString::fromStdString(type.description + " (" + type.pattern + ")");
+    dialog.setNameFilters(filters);
+    preset = std::min(preset, types.size() - 1);
+    dialog.selectNameFilter(filters[static_cast<qsizetype>(preset)]);
+    dialog.setDefaultSuffix(QString::fromStdString(types[preset].extension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
     PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    return SaveChoice{dialog.selectedFiles().first().toStdString(),
+                      chosen < 0 ? preset : static_cast<std::size_t>(chosen)};
 }
 
-std::optional<std::string> QtUiServices::AskOpenPath(const FileType& type) { return AskPath(type, false); }
+std::optional<std::string> QtUiServices::AskOpenPath(const FileType& type)
+{
+    const auto choice = AskPath({type}, 0, false);
+    return choice ? std::optional(choice->path) : std::nullopt;
+}
 
-std::optional<std::string> QtUiServices::AskSavePath(const FileType& type) { return AskPath(type, true); }
+std::optional<std::string> QtUiServices::AskSavePath(const FileType& type)
+{
+    const auto choice = AskPath({type}, 0, true);
+    return choice ? std::optional(choice->path) : std::nullopt;
+}
+
+std::optional<UiServices::SaveChoice> QtUiServices::AskSavePathOfType(const std::vector<FileType>& types,
+                                                                      std::size_t preset)
+{
+    return AskPath(types, preset, true);
+}
 
 std::optional<gfx::Color> QtUiServices::AskColour(gfx::Color preset)
 {

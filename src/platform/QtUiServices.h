@@ -19,6 +19,7 @@ public:
     Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) override;
     std::optional<std::string> AskOpenPath(const FileType& type) override;
     std::optional<std::string> AskSavePath(const FileType& type) override;
+    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset) override;
     std::optional<gfx::Color> AskColour(gfx::Color preset) override;
     void ShellOpen(const std::string& path) override;
     std::string ExecutableDir() override;
@@ -30,7 +31,7 @@ public:
     int RunModal(QDialog& dialog) override;
 
 private:
-    std::optional<std::string> AskPath(const FileType& type, bool save);
+    std::optional<SaveChoice> AskPath(const std::vector<FileType>& types, std::size_t preset, bool save);
 
     QString programName_;
     QPointer<QWidget> parent_;

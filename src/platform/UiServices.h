@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/PrintServices.h"
 #include "graphics/Surface.h"
@@ -37,6 +38,12 @@ public:
     // an existing file is overwritten.
     virtual std::optional<std::string> AskOpenPath(const FileType& type) = 0;
     virtual std::optional<std::string> AskSavePath(const FileType& type) = 0;
+    // The same with a choice of types, `preset` selected at first: the path and the type chosen.
+    struct SaveChoice {
+        std::string path;
+        std::size_t type;
+    };
+    virtual std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset) = 0;
 
     // The colour dialog preset to a colour; nothing when cancelled.
     virtual std::optional<gfx::Color> AskColour(gfx::Color preset) = 0;

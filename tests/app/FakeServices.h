@@ -70,7 +70,8 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> savePaths;
     std::deque<std::optional<std::string>> openPaths;
-    std::vector<FileType> saveTypes, openTypes;
+    std::vector<FileType> saveTypes, openTypes;         // of a choice of types, the one preset
+    std::deque<std::size_t> saveTypeAnswers;            // the type chosen; the preset when none is scripted
     std::optional<gfx::Color> colourAnswer;
     std::vector<gfx::Color> colourPresets;
     std::vector<std::string> shellOpened;
@@ -104,6 +105,14 @@ public:
     {
         saveTypes.push_back(type);
         return Next(savePaths, "save");
+    }
+    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset) override
+    {
+        saveTypes.push_back(types.at(preset));
+        const std::optional<std::string> path = Next(savePaths, "save");
+        std::size_t type = preset;
+        if (!saveTypeAnswers.empty()) type = saveTypeAnswers.front(), saveTypeAnswers.pop_front();
+        return path ? std::optional(SaveChoice{*path, type}) : std::nullopt;
     }
     std::optional<gfx::Color> AskColour(gfx::Color preset) override
     {

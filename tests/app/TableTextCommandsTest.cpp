@@ -116,7 +116,7 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     services.savePaths = {Path("таблица.csv")};
     EXPECT_TRUE(window->RunCommand(cmd::kExportCsv));
     ASSERT_EQ(services.saveTypes.size(), 1u);
-    EXPECT_EQ(services.saveTypes[0].description, "Файлы *.csv");
+    EXPECT_EQ(services.saveTypes[0].description, "Файлы *.csv, десятичная запятая");
     EXPECT_EQ(services.saveTypes[0].extension, "csv");
     EXPECT_EQ(Slurp(Path("таблица.csv")), tabletext::FormatProject(project, tabletext::kCsv));
 
@@ -144,6 +144,32 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     services.savePaths = {Path("no-such-folder/t.csv")};
     window->OnExportTableCsv();
     EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
+}
+
+// The decimal point chosen in the export's file dialog writes the "," CSV and is offered first from
+// then on, after a restart too; choosing the comma again goes back.
+TEST_F(TableTextCommands, TheCsvDecimalMarkChosenIsWrittenAndRemembered)
+{
+    OpenExample();
+    services.savePaths = {Path("point.csv")};
+    services.saveTypeAnswers = {1};
+    window->OnExportTableCsv();
+    EXPECT_EQ(Slurp(Path("point.csv")), tabletext::FormatProject(project, tabletext::kCsvDecimalPoint));
+
+    window.reset();
+    window = std::make_unique<CCalcDialog>(project, services);
+    services.saveTypes.clear();
+    services.savePaths = {Path("again.csv"), Path("comma.csv"), Path("last.csv")};
+    window->OnExportTableCsv();
+    services.saveTypeAnswers = {0};
+    window->OnExportTableCsv();
+    window->OnExportTableCsv();
+    ASSERT_EQ(services.saveTypes.size(), 3u);
+    EXPECT_EQ(services.saveTypes[0].description, "Файлы *.csv, десятичная точка");
+    EXPECT_EQ(services.saveTypes[2].description, "Файлы *.csv, десятичная запятая");
+    EXPECT_EQ(Slurp(Path("again.csv")), tabletext::FormatProject(project, tabletext::kCsvDecimalPoint));
+    EXPECT_EQ(Slurp(Path("last.csv")), tabletext::FormatProject(project, tabletext::kCsv));
+    EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace

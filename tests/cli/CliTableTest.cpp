@@ -55,6 +55,19 @@ TEST_F(CliTable, TableThenImportGivesBackTheSameSections)
     EXPECT_EQ(Cli("import " + Q("t.csv") + " -o - --settings " + example).out, Slurp(dir / "back.dml"));
 }
 
+// A decimal point for spreadsheets of other languages: "," between cells then, and the same table.
+TEST_F(CliTable, TheDecimalPointTableReadsBackAsTheCommaOne)
+{
+    ASSERT_EQ(Cli("table " + example + " -o " + Q("comma.csv") + " --decimal-point ,").status, 0);
+    EXPECT_EQ(Slurp(dir / "comma.csv"), Cli("table " + example + " -o -").out);
+    ASSERT_EQ(Cli("table " + example + " --decimal-point=. -o " + Q("point.csv")).status, 0);
+    const std::string point = Slurp(dir / "point.csv");
+    EXPECT_EQ(point.substr(0, 7), "\xEF\xBB\xBF№,");
+    EXPECT_EQ(point.find(';'), std::string::npos);
+    ASSERT_EQ(Cli("import " + Q("point.csv") + " -o " + Q("back.dml") + " --settings " + example).status, 0);
+    EXPECT_EQ(Cli("table " + Q("back.dml") + " -o -").out, Slurp(dir / "comma.csv"));
+}
+
 TEST_F(CliTable, ImportWithoutSettingsTakesTheDefaults)
 {
     ASSERT_EQ(Cli("table " + example + " -o " + Q("t.csv")).status, 0);
@@ -86,7 +99,9 @@ TEST_F(CliTable, ABadTableWritesNoFileAndSaysWhy)
         {"import " + Q("bad.csv") + " -o " + Q("x.dml") + " --settings /nonexistent.dml", 1,
          "Невозможно открыть файл. /nonexistent.dml: No such file or directory\n"},
         {"import " + Q("bad.csv"), 2, "Использование: dunmalet-cli import TABLE.csv -o OUT.dml [--settings FROM.dml]\n"},
-        {"table " + example, 2, "Использование: dunmalet-cli table FILE.dml -o OUT.csv\n"},
+        {"table " + example, 2, "Использование: dunmalet-cli table FILE.dml -o OUT.csv [--decimal-point ,|.]\n"},
+        {"table " + example + " -o " + Q("x.csv") + " --decimal-point ';'", 2,
+         "Использование: dunmalet-cli table FILE.dml -o OUT.csv [--decimal-point ,|.]\n"},
     };
     for (const Case& c : cases) {
         const CommandResult got = Cli(c.args, true);

@@ -30,6 +30,21 @@ std::vector<std::string> Split(const std::string& s, const std::string& by)
     return parts;
 }
 
+// The cells of a CSV line, quotes removed.
+std::vector<std::string> CsvCells(const std::string& line, char separator)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') cells.back() += c, ++i;
+        else if (c == '"') quoted = !quoted;
+        else if (c == separator && !quoted) cells.emplace_back();
+        else cells.back() += c;
+    }
+    return cells;
+}
+
 class SectionTableText : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,9 +121,60 @@ TEST_F(SectionTableText, NumbersCarryTheirFullValueWithADecimalComma)
     EXPECT_EQ(back.sections.at(0).pileSpacing, s.pileSpacing);
 }
 
+// The mass is written as the printouts show it, whatever noise its sum carries; the inputs keep
+// their full value (above).
+TEST_F(SectionTableText, TheMassReadsAsThePrintoutsShowIt)
+{
+    struct Case {
+        double mass;
+        const char* comma;
+        const char* point;
+    } const cases[] = {
+        {42.989999999999995, "42,99", "42.99"},
+        {120, "120,00", "120.00"},
+        {0.125, "0,12", "0.12"},   // rounded as printf rounds: to even on an exact half
+        {1234.5678, "1234,57", "1234.57"},
+    };
+    for (const Case& c : cases) {
+        Section s = MakeSection(kTypical);
+        s.longitudinalOk = s.transverseOk = 1;
+        s.cageWeight = c.mass;
+        EXPECT_EQ(Split(Split(tabletext::Format({&s}, tabletext::kClipboard), "\n")[1], "\t").back(), c.comma);
+        EXPECT_EQ(Split(Split(tabletext::Format({&s}, tabletext::kCsv), "\r\n")[1], ";").back(), c.comma);
+        EXPECT_EQ(CsvCells(Split(tabletext::Format({&s}, tabletext::kCsvDecimalPoint), "\r\n")[1], ',').back(),
+                  c.point);
+    }
+}
+
+// The decimal-point CSV holds the same cells as the decimal-comma one, "," between them.
+TEST_F(SectionTableText, DecimalPointCsvHoldsTheSameCells)
+{
+    const std::vector<std::string> commaLines = Split(tabletext::FormatProject(example, tabletext::kCsv), "\r\n");
+    const std::string point = tabletext::FormatProject(example, tabletext::kCsvDecimalPoint);
+    ASSERT_EQ(point.substr(0, 3), "\xEF\xBB\xBF");
+    const std::vector<std::string> pointLines = Split(point, "\r\n");
+    ASSERT_EQ(pointLines.size(), commaLines.size());
+    int reals = 0;
+    for (size_t row = 0; row < commaLines.size(); ++row) {
+        const std::vector<std::string> want = Split(commaLines[row], ";");
+        const std::vector<std::string> got = CsvCells(pointLines[row], ',');
+        ASSERT_EQ(got.size(), want.size()) << row;
+        for (size_t c = 0; c < want.size(); ++c) {
+            std::string expected = want[c];
+            // Captions keep their commas (quoted); numbers take a point.
+            if (row > 0 && expected.find(',') != std::string::npos) {
+                expected[expected.find(',')] = '.';
+                ++reals;
+            }
+            EXPECT_EQ(got[c], expected) << row << ":" << c;
+        }
+    }
+    EXPECT_GE(reals, 7);   // the mass of each section done, at least
+}
+
 TEST_F(SectionTableText, BothFormsReadBackToTheSameInputs)
 {
-    for (const tabletext::Style style : {tabletext::kCsv, tabletext::kClipboard}) {
+    for (const tabletext::Style style : {tabletext::kCsv, tabletext::kCsvDecimalPoint, tabletext::kClipboard}) {
         const tabletext::Parsed back = tabletext::Parse(tabletext::FormatProject(example, style));
         ASSERT_EQ(back.error, "");
         ASSERT_EQ(back.sections.size(), example.Sections().size());
