@@ -88,8 +88,9 @@ std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::ve
 
 void PrintError(const std::string& text)
 {
-    // Paths and values from files reach the terminal too: no control character of theirs may act.
-    std::fprintf(stderr, "%s\n", Printable(text, true).c_str());
+    // Paths and values from files reach the terminal too: no control character of theirs may act,
+    // and a line feed in a path cannot start a second message. Every message is one line.
+    std::fprintf(stderr, "%s\n", Printable(text).c_str());
 }
 
 namespace {
@@ -120,7 +121,7 @@ bool LoadProject(Project& project, const std::string& path, Progress* progress)
     const int error = errno;
     switch (outcome) {
     case OpenOutcome::Read: return true;
-    case OpenOutcome::WrongFormat: PrintError("Неправильный формат файла."); return false;
+    case OpenOutcome::WrongFormat: PrintError("Неправильный формат файла. " + path); return false;
     case OpenOutcome::CannotOpen:
     case OpenOutcome::Cancelled:
         PrintError(CannotOpenMessage(path, error));
@@ -165,9 +166,9 @@ int WriteOutput(const std::string& path, std::string_view bytes)
         PrintStandardOutputError(errno);
         return kExitFailure;
     }
-    errno = 0;
-    if (bytes.empty() || !WriteFileAtomically(path, bytes)) {
-        PrintError(CannotCreateMessage(path, errno));
+    int error = 0;
+    if (bytes.empty() || !WriteFileAtomically(path, bytes, &error)) {
+        PrintError(CannotCreateMessage(path, error));
         return kExitFailure;
     }
     return kExitOk;

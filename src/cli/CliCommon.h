@@ -56,6 +56,7 @@ std::optional<int> RowArgument(const dunmalet::Project& project, const CliArgs& 
 struct PageRange { int from = 1; int to = 0; };  // to 0: to the last page
 std::optional<PageRange> PagesArgument(const CliArgs& args);
 
+// One line on stderr, every control character of the text (line feeds too) printed as a blank.
 void PrintError(const std::string& text);
 
 // The main window's refusals, on stderr: "Нет исходных данных" for a project without sections and

@@ -65,11 +65,10 @@ int StreamPdf(Project& project, const gfx::TrueTypeFont& font, const std::functi
         }
         return WriteOutput(out, bytes.text);
     }
-    errno = 0;
     AtomicFileWriter file(out);
     AtomicFileOutput bytes(file);
     if (!file.Ok() || !draw(bytes) || !file.Commit()) {
-        PrintError(CannotCreateMessage(out, errno));
+        PrintError(CannotCreateMessage(out, file.Error()));
         return kExitFailure;
     }
     return kExitOk;

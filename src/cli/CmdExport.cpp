@@ -1,5 +1,3 @@
-#include <cerrno>
-
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "cli/TerminalProgress.h"
@@ -26,10 +24,10 @@ int RunExport(int argc, char** argv, int first)
     // The same refusals, in the same order, as the main window's export command.
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
     if (*out == kStdoutName) return WriteOutput(*out, BuildDrawing(project));
-    errno = 0;
     const auto progress = TerminalProgress::IfWanted(progressFlag, "Сохранение чертежа");
-    if (ExportDrawing(project, *out, progress.get()) != 0) {
-        PrintError(CannotCreateMessage(*out, errno));
+    int error = 0;
+    if (ExportDrawing(project, *out, progress.get(), &error) != 0) {
+        PrintError(CannotCreateMessage(*out, error));
         return kExitFailure;
     }
     return kExitOk;

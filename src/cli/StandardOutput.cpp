@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "io/TemporaryFileCleanup.h"
 
 std::string Printable(std::string_view utf8, bool keepLayout)
 {
@@ -50,6 +51,8 @@ void PrintStandardOutputError(int reason)
 
 int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv)
 {
+    // Standard output may be a file under a size limit too: its write fails with the reason.
+    dunmalet::tmpcleanup::InstallHandlers();
     int exitCode = kExitFailure;
     try {
         exitCode = commandLine(argc, argv);

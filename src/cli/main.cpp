@@ -86,7 +86,7 @@ int RunCommandLine(int argc, char** argv)
         }
         return c.run(argc, argv, 2);
     }
-    std::fprintf(stderr, "Неизвестная команда: %s\n", argv[1]);
+    PrintError(std::string("Неизвестная команда: ") + argv[1]);
     std::fputs(kUsage, stderr);
     return kExitUsage;
 }

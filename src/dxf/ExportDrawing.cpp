@@ -121,19 +121,23 @@ bool WriteDrawing(Project& project, ByteOutput& out, Progress* progress)
     return Write(project, out, progress) == Outcome::Written;
 }
 
-int ExportDrawing(Project& project, const std::string& path, Progress* progress)
+int ExportDrawing(Project& project, const std::string& path, Progress* progress, int* error)
 {
     if (project.Sections().empty()) return kExportNoSections;
     AtomicFileWriter file(path);
-    if (!file.Ok()) return kExportCannotCreate;
+    const auto cannotCreate = [&] {
+        if (error) *error = file.Error();
+        return kExportCannotCreate;
+    };
+    if (!file.Ok()) return cannotCreate();
     AtomicFileOutput out(file);
     // Returning without a commit removes what was written.
     switch (Write(project, out, progress)) {
     case Outcome::Stopped: return kExportStopped;
-    case Outcome::WriteFailed: return kExportCannotCreate;
+    case Outcome::WriteFailed: return cannotCreate();
     case Outcome::Written: break;
     }
-    return file.Commit() ? kExportDone : kExportCannotCreate;
+    return file.Commit() ? kExportDone : cannotCreate();
 }
 
 }  // namespace dunmalet

@@ -86,51 +86,69 @@ void AtomicFileWriter::UseNamedTemporaryOnly(bool on) { g_namedOnly = on; }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path)
 {
-    if (path.empty()) return;
+    ok_ = Open(path);
+    if (!ok_) Fail();
+}
+
+void AtomicFileWriter::Fail()
+{
+    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+}
+
+bool AtomicFileWriter::Open(const std::string& path)
+{
+    // Before any byte is written: no signal may end the process with a temporary left behind, and
+    // a file size limit is a failed write with its reason.
+    tmpcleanup::InstallHandlers();
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     const auto target = ResolveTarget(path);
-    if (!target) return;
+    if (!target) return false;
     base_ = FileNamePart(*target);
     if (base_.empty() || base_ == "." || base_ == "..") {
         errno = EISDIR;
-        return;
+        return false;
     }
     const std::string folder = FolderOf(*target);
     dirFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder one may write to but not list still takes the file.
     if (dirFd_ < 0 && errno == EACCES) dirFd_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd_ < 0) return;
+    if (dirFd_ < 0) return false;
 
     struct stat existing {};
     if (fstatat(dirFd_, base_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         targetExisted_ = true;
     } else if (errno != ENOENT) {
-        return;
+        return false;
     }
-    // The refusals name their reason in errno, for the messages that show the system's reason.
+    // The refusals name their reason, for the messages that show the system's reason.
     if (targetExisted_) {
         if (!S_ISREG(existing.st_mode)) {
             errno = S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
-            return;
+            return false;
         }
         // Read-only is the mode bits, for root as for anyone; access() also sees ACLs and mounts.
         if ((existing.st_mode & 0222) == 0) {
             errno = EACCES;
-            return;
+            return false;
         }
-        if (faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return;
+        if (faccessat(dirFd_, base_.c_str(), W_OK, AT_EACCESS) != 0) return false;
     }
-    if (!OpenTemporary(targetExisted_)) return;
+    if (!OpenTemporary(targetExisted_)) return false;
     if (targetExisted_) {
         // Non-blocking: the target was a regular file a moment ago, but need not be one now.
         const int old = openat(dirFd_, base_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         const bool copied = CopyFileAttributes(old, existing, fd_);
+        if (!copied) Fail();
         if (old >= 0) close(old);
         if (!copied) {
             Discard();
-            return;
+            return false;
         }
     }
-    ok_ = true;
+    return true;
 }
 
 bool AtomicFileWriter::OpenTemporary(bool replacing)
@@ -179,6 +197,7 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 {
     if (!ok_) return false;
     if (!WriteAll(fd_, bytes)) {
+        Fail();
         Discard();
         return false;
     }
@@ -223,10 +242,15 @@ bool AtomicFileWriter::Commit()
 {
     if (!ok_) return false;
     bool ok = fsync(fd_) == 0;
-    if (ok && unnamed_) ok = LinkIn();  // needs the open descriptor
-    ok = close(fd_) == 0 && ok;         // a late write error of a network file shows here
+    if (!ok) Fail();
+    if (ok && unnamed_ && !(ok = LinkIn())) Fail();  // needs the open descriptor
+    // A late write error of a network file shows here.
+    if (close(fd_) != 0 && ok) {
+        Fail();
+        ok = false;
+    }
     fd_ = -1;
-    if (ok && !tmpName_.empty()) ok = renameat(dirFd_, tmpName_.c_str(), dirFd_, base_.c_str()) == 0;
+    if (ok && !tmpName_.empty() && !(ok = renameat(dirFd_, tmpName_.c_str(), dirFd_, base_.c_str()) == 0)) Fail();
     if (!ok) {
         Discard();
         return false;
@@ -240,10 +264,12 @@ bool AtomicFileWriter::Commit()
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes)
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error)
 {
     AtomicFileWriter file(path);
-    return file.Write(bytes) && file.Commit();
+    const bool written = file.Write(bytes) && file.Commit();
+    if (error) *error = file.Error();
+    return written;
 }
 
 std::string FileNamePart(const std::string& path)

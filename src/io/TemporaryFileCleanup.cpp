@@ -24,7 +24,11 @@ struct Slot {
 Slot g_slots[kSlots];
 std::mutex g_mutex;
 bool g_installed = false;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process (the real-time ones are added below);
+// SIGXFSZ is ignored instead, so that a write over the file size limit fails with its reason.
+constexpr int kSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                            SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM,
+                            SIGPROF, SIGIO,   SIGSYS,  SIGSTKFLT, SIGPWR};
 
 void OnSignal(int sig)
 {
@@ -37,31 +41,42 @@ void OnSignal(int sig)
     raise(sig);
 }
 
-void InstallOnce()
+// Whether the process leaves sig as the system has it.
+bool AtDefault(int sig, struct sigaction& old)
 {
-    if (g_installed) return;
-    g_installed = true;
-    for (int sig : kSignals) {
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) != 0) continue;
-        // Only where the signal would end the process: an ignored or handled one stays as it is.
-        if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL) {
-            struct sigaction act {};
-            act.sa_handler = OnSignal;
-            sigemptyset(&act.sa_mask);
-            for (int other : kSignals) sigaddset(&act.sa_mask, other);
-            sigaction(sig, &act, nullptr);
-        }
-    }
+    return sigaction(sig, nullptr, &old) == 0 && !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL;
+}
+
+void Catch(int sig)
+{
+    struct sigaction old {};
+    // Only where the signal would end the process: an ignored or handled one stays as it is.
+    if (!AtDefault(sig, old)) return;
+    struct sigaction act {};
+    act.sa_handler = OnSignal;
+    // No second signal interrupts the removal.
+    sigfillset(&act.sa_mask);
+    sigaction(sig, &act, nullptr);
 }
 
 }  // namespace
 
+void InstallHandlers()
+{
+    std::lock_guard lock(g_mutex);
+    if (g_installed) return;
+    g_installed = true;
+    for (int sig : kSignals) Catch(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Catch(sig);
+    struct sigaction old {};
+    if (AtDefault(SIGXFSZ, old)) signal(SIGXFSZ, SIG_IGN);
+}
+
 int Register(int dirFd, const std::string& name)
 {
     if (name.size() >= kNameMax) return -1;
+    InstallHandlers();
     std::lock_guard lock(g_mutex);
-    InstallOnce();
     for (int i = 0; i < kSlots; ++i) {
         Slot& s = g_slots[i];
         if (s.used) continue;

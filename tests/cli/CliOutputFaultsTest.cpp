@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "calc/SectionCalculator.h"
 #include "io/ProjectFile.h"
@@ -80,6 +81,60 @@ TEST_F(CliFaults, ControlCharactersOfAnOrderNumberArePrintedAsBlanks)
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out.find('\x1b'), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("/no/such/ [2J.dml"), std::string::npos) << missing.out;
+
+    // Whatever the tool echoes is one line of blanked text: an unknown command, a path with a line
+    // feed that would otherwise forge a message of its own.
+    const std::string garbage = (dir / "a\nb.dml").string();
+    std::ofstream(garbage) << "not a project";
+    const std::pair<std::string, std::string> echoes[] = {
+        {"\"$(printf 'x\033]0;title\007y')\"", "Неизвестная команда: x ]0;title y\n"},
+        {"calc \"$(printf '/no/such/a\nНевозможно.dml')\"", "Невозможно открыть файл. /no/such/a Невозможно.dml: "},
+        {"calc '" + garbage + "'", "Неправильный формат файла. " + (dir / "a b.dml").string() + "\n"},
+    };
+    for (const auto& [args, line] : echoes) {
+        const CommandResult r = RunCommand("LC_ALL=C " + kCli + " " + args + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.out.rfind(line, 0), 0u) << args << "\n" << r.out;
+        // The next line, if any, is the usage the tool adds.
+        const std::string rest = r.out.substr(r.out.find('\n') + 1);
+        EXPECT_TRUE(rest.empty() || rest.rfind("Использование:\n", 0) == 0) << r.out;
+    }
+}
+
+// A file size limit stands for a full disk. Over it, a write fails with the system's reason, on one
+// core as on the several that the drawing's parallel formatting uses, where the failing write is
+// made on another thread.
+TEST_F(CliFaults, AWriteOverTheFileSizeLimitFailsWithItsReason)
+{
+    Project p;
+    p.ComputeMaterialValues();
+    for (int i = 1; i <= 150; ++i) p.AppendSection() = MakeSection(kTypical, i);
+    p.Recount();
+    for (const auto& s : p.Sections()) SectionCalculator::Calculate(p, *s);
+    const std::string project = "'" + (dir / "big.dml").string() + "'";
+    ASSERT_EQ(SaveProjectToPath(p, (dir / "big.dml").string()), SaveOutcome::Written);
+    const std::string dxf = (dir / "big.dxf").string();
+
+    // 16 blocks of the shell's ulimit: past the drawing's prelude, short of its first round of entities.
+    const struct {
+        std::string args;
+        bool toFile;  // standard output to the file
+        std::string message;
+    } cases[] = {
+        {"export " + project + " -o '" + dxf + "'", false, "Не удалось создать файл :( " + dxf + ": File too large\n"},
+        {"export " + project + " -o -", true, "Не удалось записать в стандартный вывод: File too large\n"},
+        {"table " + project + " -o -", true, "Не удалось записать в стандартный вывод: File too large\n"},
+    };
+    for (const char* cores : {"0", "0-3"}) {
+        if (std::string(cores) == "0-3" && std::thread::hardware_concurrency() < 4) continue;
+        for (const auto& c : cases) {
+            const CommandResult r = RunCommand("ulimit -f 16; LC_ALL=C taskset -c " + std::string(cores) + " " + kCli +
+                                               " " + c.args + " 2>&1" + (c.toFile ? " >'" + dxf + "'" : ""));
+            EXPECT_EQ(r.status, 1) << cores << " " << c.args;
+            EXPECT_EQ(r.out, c.message) << cores << " " << c.args;
+            fs::remove(dxf);
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary is left";
 }
 
 TEST_F(CliFaults, TooLittleMemoryEndsTheCommandWithAMessage)

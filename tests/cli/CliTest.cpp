@@ -90,7 +90,7 @@ TEST(Cli, FilesThatAreNotProjectsAreRefusedWithTheProgramsMessage)
     EXPECT_EQ(r.out.rfind("Невозможно открыть файл. /nonexistent/x.dml: ", 0), 0u) << r.out;
     r = Cli("calc '" DUNMALET_SOURCE_DIR "/README.md'", true);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Неправильный формат файла.\n");
+    EXPECT_EQ(r.out, "Неправильный формат файла. " DUNMALET_SOURCE_DIR "/README.md\n");
     EXPECT_EQ(Cli("frobnicate").status, 2);
     EXPECT_EQ(Cli("calc").status, 2);
 }

@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -81,27 +82,35 @@ int InChild(F body)
 
 TEST_P(AtomicFileTest, AFullDiskLeavesTheOldFileAndNoTemporary)
 {
-    // A file size limit makes the disk "full" after 4 KB for this process only.
-    const int status = InChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return WriteFileAtomically(target.string(), std::string(100000, 'x')) ? 0 : 3;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write is reported";
-    ExpectOldFileAlone();
+    // A file size limit makes the disk "full" after 4 KB for this process only; whether or not the
+    // program ignores SIGXFSZ itself, the write fails with its reason instead of ending the process.
+    for (const bool ignored : {true, false}) {
+        const int status = InChild([&] {
+            if (ignored) signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            int error = 0;
+            if (WriteFileAtomically(target.string(), std::string(100000, 'x'), &error)) return 0;
+            return error == EFBIG ? 3 : 4;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << ignored;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write is reported with its reason";
+        ExpectOldFileAlone();
+    }
 }
 
 TEST_P(AtomicFileTest, AnInterruptedWriteLeavesTheOldFileAndNoTemporary)
 {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+    // Every signal whose default ends the process, the faults and the real-time ones among them.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, SIGSEGV, SIGRTMIN + 1, SIGKILL}) {
         // Without unnamed temporary files nothing can remove a name after SIGKILL.
         if (GetParam() && sig == SIGKILL) continue;
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t pid = fork();
         if (pid == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             AtomicFileWriter file(target.string());
             const bool ok = file.Write(std::string(1 << 20, 'x'));
             (void)!write(ready[1], ok ? "1" : "0", 1);
