@@ -8,6 +8,7 @@
 #include "calc/SectionCalculator.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
+#include "model/SectionGeometry.h"
 
 namespace dunmalet {
 
@@ -233,9 +234,12 @@ void Longitudinal(Project& p, Section& s)
     // Steps 1 to 5: load length, spans, load case, moments and shear.
     sv = SchemeFor(p, s);
 
-    // Step 6: punching by the piles.
+    if (sectiongeometry::FreeEndsFillCage(s)) return Fail(s, "Сумма выпусков X и Y не меньше длины каркаса");
+
+    // Step 6: punching by the piles. c0 runs from the wall face to the inner face of the pile: an
+    // outer pile stands 10 cm inside the grillage edge, a single row under the wall's centre.
     const double hp = h - t.punchingAxisDistance;
-    const double c0 = (b - th) * 0.5 - 10 - d;
+    const double c0 = s.pileRows == 1 ? (d - th) * 0.5 : (b - th) * 0.5 - 10 - d;
     if (!(c0 < -5)) {
         double k = 0.722158 * hp / c0 + 0.008514 - 0.13027 * hp * hp / (c0 * c0);
         double c = c0;
@@ -251,8 +255,8 @@ void Longitudinal(Project& p, Section& s)
         if (s.singleSpan) {
             if (fc < pileLoad) return Fail(s, PunchingText("угловой", pileLoad, fc));
         } else {
-            double beta = c0 / hp;
-            if (beta < 0.3) beta = 0.3;
+            // Past c0 = hp the 45° pyramid governs: a wider grillage takes no less.
+            const double beta = std::min(std::max(c0 / hp, 0.3), 1.0);
             const double theta = std::atan(1 / beta);
             const double k1 = std::sqrt(2.0) * 0.6666666666666667;
             const double k2 = std::sqrt(beta * beta + 1) * (1 - beta / 3) / beta;

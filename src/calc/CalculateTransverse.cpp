@@ -3,6 +3,7 @@
 
 #include "calc/SectionCalculator.h"
 #include "model/Project.h"
+#include "model/SectionGeometry.h"
 
 namespace dunmalet {
 
@@ -80,6 +81,11 @@ void SectionCalculator::CalculateTransverse(Project& p, Section& s)
     s.topTransverseDiameter = t.barDiameters[2];
     s.topTransverseSpacing = st.topTransverseSpacing;
 
+    if (sectiongeometry::PileRowsOverlap(s, d)) {
+        s.transverseMessage = std::string(kPrefix) + "Ряды свай не помещаются в ширине ростверка";
+        return;
+    }
+
     // Steps 2 and 3: from the wall face to the axis of the outer pile row.
     const double e = (s.width - s.masonryThickness - d - 20) * 0.5;
     if (e <= 0 || m == 1) {
@@ -93,10 +99,12 @@ void SectionCalculator::CalculateTransverse(Project& p, Section& s)
 
     // Step 4: a one-metre strip as a cantilever from the wall face carrying the piles of one side.
     s.bottomTransverseCalculated = 1;
-    const double pitch = (s.width - d - 20) / (m - 1);
+    const double pitch = sectiongeometry::PileRowPitch(s, d);
     const int k = m / 2;
     double m1 = 0;
-    for (int j = 0; j < k; ++j) m1 += (e - j * pitch) * s.pileLoad / 100;
+    // A row whose axis lies under the wall carries its load straight into the wall: it adds
+    // nothing to the cantilever, and never relieves it.
+    for (int j = 0; j < k; ++j) m1 += std::max(0.0, e - j * pitch) * s.pileLoad / 100;
     const double L = p.scheme.designSpan;
     const double mt = s.staggeredPiles ? m1 / L * 0.5 * 100 : m1 / L * 100;
     const double db = s.bottomBarDiameter;

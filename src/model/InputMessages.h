@@ -17,6 +17,10 @@ inline constexpr std::string_view kEnterReal = "Введите число";
 std::string IntOutside(inputranges::IntRange range);
 // "Введите число между %1 и %2" with the bounds as "%.15g" writes them.
 std::string RealOutside(inputranges::RealRange range);
+// Pile rows that overlap across the grillage, with the most rows the width takes.
+std::string PileRowsDoNotFit(int width, double pileSide);
+// Free ends that leave nothing of the cage between them.
+std::string FreeEndsFillCage(int cageLength);
 
 }  // namespace inputmsg
 

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "model/InputMessages.h"
 #include "model/Project.h"
+#include "model/SectionGeometry.h"
 #include "model/SectionFields.h"
 #include "ui/DialogControls.h"
 
@@ -27,7 +29,9 @@ QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* seco
 }  // namespace
 
 CInputDlg::CInputDlg(const Project& project, QWidget* parent)
-    : QDialog(parent), pileSpacingRange_(inputranges::PileSpacing(project.settings.pileSide))
+    : QDialog(parent),
+      pileSide_(project.settings.pileSide),
+      pileSpacingRange_(inputranges::PileSpacing(project.settings.pileSide))
 {
     using namespace controls;
     Template(this, QStringLiteral("Параметры сечения"), 293, 346);
@@ -134,6 +138,13 @@ void CInputDlg::accept()
                                    : f.intRange;
             check.Int(edits_[i], v.*f.intMember, range);
         }
+        // The width comes before the rows, the cage length and X before Y.
+        if (f.intMember == &SectionInputs::pileRows)
+            check.Require(!dunmalet::sectiongeometry::PileRowsOverlap(v, pileSide_), edits_[i],
+                          dunmalet::inputmsg::PileRowsDoNotFit(v.width, pileSide_));
+        if (f.intMember == &SectionInputs::freeEndY)
+            check.Require(!dunmalet::sectiongeometry::FreeEndsFillCage(v), edits_[i],
+                          dunmalet::inputmsg::FreeEndsFillCage(v.cageLength));
     }
     if (!check.Passed()) return;
     // Span scheme index 0 is the single-span scheme.

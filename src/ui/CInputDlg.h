@@ -33,6 +33,7 @@ private:
     void Show(const dunmalet::Section& values);
 
     dunmalet::Section values_;  // only the input fields are used
+    double pileSide_;
     dunmalet::inputranges::RealRange pileSpacingRange_;
     WarningFn warn_ = ShowWarningBox;
 

@@ -28,6 +28,12 @@ public:
     // lacks is refused with a message naming it.
     void FileText(QLineEdit* field, std::string& out);
 
+    // A rule between fields, checked where the last field it reads stands in the order.
+    void Require(bool holds, QLineEdit* field, const std::string& message)
+    {
+        if (!failed_ && !holds) Fail(field, message);
+    }
+
     bool Passed() const { return !failed_; }
 
 private:

@@ -102,7 +102,7 @@ TEST(Longitudinal, WithoutMasonryStiffnessTheLoadIsUniformOrAtTheOpening)
 
 TEST(Longitudinal, NarrowGrillageUnderAThickWallIsNotCheckedForPunching)
 {
-    // c0 = (60 − 51) / 2 − 10 − 30 = −35.5: the piles lie under the wall.
+    // One pile row under a wall wider than the pile: c0 = (30 − 51) / 2 = −10.5.
     Project p;
     Section s = MakeSection({0, 60, 50, 51, 120, 3, 50, 1000, 2500, 0, 0, 1});
     SectionCalculator::CalculateLongitudinal(p, s);

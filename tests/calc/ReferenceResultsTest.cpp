@@ -14,6 +14,8 @@ namespace {
 // Results of done sections worked out by a separate implementation of the rules, one section
 // for each span scheme and load case. They pin the formulas themselves: a swapped operand, a wrong
 // axis distance or an integer division where a real one belongs moves at least one of these values.
+// The two single-span sections whose grillage lies within the wall's reach take two pile rows: four
+// rows of 30 cm piles do not fit their widths, and the row count changes nothing else of theirs.
 struct Scheme {
     int loadCase;
     double a, supportMoment, spanMoment;
@@ -43,9 +45,9 @@ const ReferenceCase kCases[] = {
     {"multi-span, overlapping triangles", {0, 220, 40, 38, 280, 5, 190, 150, 2500, 0, 0, 2}, false, {3, 209.46272336084982, 116.25544662352566, 55.921505779579164}, {3, 5, 0, 150.0, 2, 240.0, 1}, {21, 14, 10, 76.22}},
     {"multi-span, uniform load, staggered", {0, 140, 45, 25, 270, 2, 120, 325, 2000, 0, 1, 2}, false, {4, 251.04153793269418, 72.9, 36.45}, {4, 7, 0, 180.0, 2, 350.0, 1}, {18, 10, 10, 41.72}},
     {"multi-span, opening", {0, 220, 40, 38, 190, 2, 160, 50, 500, 70, 0, 3}, false, {5, 358.17621867244827, 40.133333333333333, 13.066666666666666}, {2, 5, 0, 150.0, 2, 350.0, 1}, {21, 10, 10, 42.7}},
-    {"single-span, separate triangles", {1, 100, 40, 64, 290, 3, 160, 350, 5000, 0, 1, 4}, false, {1, 107.43778872969685, 0.0, 83.08522328429889}, {7, 2, 0, 150.0, 2, 350.0, 0}, {21, 10, 10, 43.96}},
+    {"single-span, separate triangles", {1, 100, 40, 64, 290, 3, 160, 350, 5000, 0, 1, 2}, false, {1, 107.43778872969685, 0.0, 83.08522328429889}, {7, 2, 0, 150.0, 2, 350.0, 0}, {21, 10, 10, 43.96}},
     {"single-span, overlapping triangles", {1, 130, 75, 64, 240, 4, 160, 100, 20000, 0, 1, 2}, false, {3, 138.50096102765173, 0.0, 88.21805615042324}, {3, 2, 0, 300.0, 2, 350.0, 1}, {11, 10, 10, 40.239999999999995}},
-    {"single-span, uniform load", {1, 90, 85, 51, 150, 2, 150, 75, 500, 0, 1, 4}, false, {4, 512.232069074702, 0.0, 42.1875}, {3, 2, 0, 300.0, 2, 350.0, 0}, {11, 10, 10, 23.360000000000003}},
+    {"single-span, uniform load", {1, 90, 85, 51, 150, 2, 150, 75, 500, 0, 1, 2}, false, {4, 512.232069074702, 0.0, 42.1875}, {3, 2, 0, 300.0, 2, 350.0, 0}, {11, 10, 10, 23.360000000000003}},
     {"single-span, opening", {1, 190, 50, 25, 260, 2, 270, 225, 1000, 100, 0, 4}, false, {5, 389.09435585331806, 0.0, 175.5}, {11, 2, 1, 200.0, 2, 190.0, 1}, {16, 17, 10, 77.72999999999999}},
     {"other settings", {0, 220, 40, 38, 280, 5, 190, 150, 2500, 0, 0, 2}, true, {3, 225.63687873858336, 119.45403082396781, 58.73543467604474}, {3, 5, 0, 160.0, 2, 275.0, 1}, {20, 12, 11, 76.0}},
 };

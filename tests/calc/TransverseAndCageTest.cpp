@@ -63,6 +63,45 @@ TEST(Transverse, MaximumBelowMinimumTriesNothingAndFails)
     EXPECT_EQ(s.transverseMessage, "В поперечном направлении:\nНевозможно подобрать нижнюю рабочую арматуру");
 }
 
+TEST(Transverse, APileRowUnderTheWallNeitherLoadsNorRelievesTheCantilever)
+{
+    // e = (b − t − d − 20) / 2 and p = (b − d − 20) / (m − 1): the inner rows of one side have an arm
+    // e − j·p, none when it lies under the wall. Each of these sections then takes the bars of the
+    // same grillage on two rows, whose cantilever carries the outer pile alone.
+    struct Case {
+        const char* what;
+        int width, wall, rows;
+        double pileSide;
+    };
+    const Case cases[] = {
+        {"4 rows, e 61, p 75: the second row is 14 cm inside the wall face", 270, 103, 4, 25},
+        {"5 rows, e 36, p 43.75: the second row is 7.75 cm inside", 220, 103, 5, 30},
+        {"6 rows, e 33.5, p 34: both inner rows of a side under the wall", 220, 103, 6, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        p.settings.pileSide = c.pileSide;
+        Section many = MakeSection({0, c.width, 60, c.wall, 100, 5, 100, 400, 2500, 0, 0, c.rows});
+        Section two = MakeSection({0, c.width, 60, c.wall, 100, 5, 100, 400, 2500, 0, 0, 2});
+        SectionCalculator::Calculate(p, many);
+        SectionCalculator::Calculate(p, two);
+        ASSERT_TRUE(many.IsDone());
+        EXPECT_EQ(many.bottomTransverseCalculated, 1);
+        EXPECT_EQ(many.bottomTransverseIndex, two.bottomTransverseIndex);
+        EXPECT_EQ(many.bottomTransverseSpacing, two.bottomTransverseSpacing);
+    }
+
+    // The first case by hand: Mt = 61 × 400 / 100 / 100 × 100 = 244 kN·m/m, h0 = 60 − 9 + 10/20 + 0.5
+    // = 52 cm, αm = 0.11796, As = 14.11 cm²/m (the negative arm gave Mt 188 and Ø14/120 = 12.83).
+    Project p;
+    p.settings.pileSide = 25;
+    Section s = MakeSection({0, 270, 60, 103, 100, 5, 100, 400, 2500, 0, 0, 4});
+    SectionCalculator::Calculate(p, s);
+    ASSERT_EQ(s.bottomBarDiameter, 10);
+    EXPECT_GE(1000 * p.tables.barAreas[s.bottomTransverseIndex] / s.bottomTransverseSpacing, 14.11);
+}
+
 TEST(RoundTo, HalfAwayFromZeroAfterScaling)
 {
     struct Case {

@@ -120,11 +120,51 @@ TEST_F(InputDlg, EveryBoundIsInclusive)
     for (const Bound& b : bounds) {
         for (const char* value : {b.lo, b.hi}) {
             auto dlg = ValidDialog();
+            // Ten rows of 30 cm piles need at least 30 + 20 + 9 × 30 = 320 cm of width,
+            // and the narrowest grillage takes one row.
+            if (std::string(b.name) == "pileRows") SetText(*dlg, "width", "500");
+            if (std::string(b.name) == "width") SetText(*dlg, "pileRows", "1");
             SetText(*dlg, b.name, value);
             EXPECT_TRUE(PressOk(*dlg)) << b.name << " = " << value;
         }
     }
     EXPECT_TRUE(log.texts.empty());
+}
+
+// Pile rows closer than a pile side and free ends that leave no cage cannot be built: refused where
+// the last field they read stands, rows that touch and a cage one millimetre longer are accepted.
+TEST_F(InputDlg, LayoutsThatCannotBeBuiltAreRefused)
+{
+    const char* const rowsIn79 = "Ряды свай не помещаются в ширине ростверка:\nпри ширине 79 см и стороне сваи 30 см "
+                                 "не более 1 ряда";
+    const RefusalCase cases[] = {
+        {{{"width", "79"}, {"pileRows", "2"}}, "pileRows", rowsIn79},
+        {{{"width", "109"}, {"pileRows", "3"}},
+         "pileRows",
+         "Ряды свай не помещаются в ширине ростверка:\nпри ширине 109 см и стороне сваи 30 см не более 2 рядов"},
+        {{{"cageLength", "1000"}, {"freeEndX", "500"}, {"freeEndY", "500"}},
+         "freeEndY",
+         "Сумма выпусков X и Y должна быть меньше длины каркаса (1000 мм)"},
+        {{{"cageLength", "1000"}, {"freeEndY", "500"}, {"width", "79"}}, "pileRows", rowsIn79},
+    };
+    for (const RefusalCase& c : cases) ExpectRefused(*ValidDialog(), log, c);
+
+    for (const auto& fields : {std::vector<FieldValue>{{"width", "80"}, {"pileRows", "2"}},
+                               {{"width", "110"}, {"pileRows", "3"}},
+                               {{"width", "60"}, {"pileRows", "1"}},
+                               {{"cageLength", "1000"}, {"freeEndX", "500"}, {"freeEndY", "499"}}}) {
+        auto dlg = ValidDialog();
+        for (const FieldValue& f : fields) SetText(*dlg, f.name, f.valid);
+        EXPECT_TRUE(PressOk(*dlg)) << fields[0].valid << (log.texts.empty() ? "" : log.texts[0]);
+    }
+
+    // The limit follows the pile side of the settings.
+    project.settings.pileSide = 25;
+    auto dlg = ValidDialog();
+    SetText(*dlg, "pileSpacing", "100");
+    SetText(*dlg, "width", "70");
+    SetText(*dlg, "pileRows", "2");
+    EXPECT_TRUE(PressOk(*dlg));
 }
 
 TEST_F(InputDlg, PileDistanceRangeFollowsThePileSide)

@@ -114,6 +114,29 @@ TEST_F(ProjectFileTest, SaveAndOpenGiveTheSameSettingsInputsAndResults)
     ExpectSameSections(saved, opened);
 }
 
+TEST_F(ProjectFileTest, ASectionThatCannotBeBuiltOpensAndShowsItsFailure)
+{
+    Project saved;
+    Section& ends = saved.AppendSection();
+    ends = MakeSection(kTypical, 1);
+    ends.cageLength = 1000;
+    ends.freeEndX = ends.freeEndY = 900;
+    Section& rows = saved.AppendSection();
+    rows = MakeSection({0, 40, 50, 25, 150, 5, 100, 100, 2500, 0, 0, 2}, 2);
+    saved.Recount();
+    ASSERT_EQ(SaveProjectToPath(saved, Path("old.dml")), SaveOutcome::Written);
+
+    Project opened;
+    ASSERT_EQ(OpenProjectFromPath(opened, Path("old.dml")), OpenOutcome::Read);
+    ASSERT_EQ(opened.sectionCount, 2);
+    EXPECT_EQ(opened.SectionAt(0)->longitudinalMessage,
+              "В продольном направлении:\nСумма выпусков X и Y не меньше длины каркаса");
+    EXPECT_EQ(opened.SectionAt(1)->transverseMessage,
+              "В поперечном направлении:\nРяды свай не помещаются в ширине ростверка");
+    EXPECT_FALSE(opened.SectionAt(0)->IsDone());
+    EXPECT_FALSE(opened.SectionAt(1)->IsDone());
+}
+
 TEST_F(ProjectFileTest, LayoutOfHeaderAndRecords)
 {
     Project p;
