@@ -147,8 +147,6 @@ int RunDrawing(int argc, char** argv, int first)
     const double perMm = *format == PictureFormat::Png ? kPngPerMm : kSvgPerMm;
     const gfx::Rect size{0, 0, static_cast<int>(std::lround(gfx::DrawingSheet::kWidth * perMm)),
                          static_cast<int>(std::lround(gfx::DrawingSheet::kHeight * perMm))};
-    const QByteArray bytes = RenderPicture(*format, size.Width(), size.Height(), [&](gfx::Surface& g) {
-        gfx::PaintSheet(g, sheet, 0, size);
-    });
-    return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return WritePicture(*format, size.Width(), size.Height(), *out,
+                        [&](gfx::Surface& g) { gfx::PaintSheet(g, sheet, 0, size); });
 }

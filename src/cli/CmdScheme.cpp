@@ -33,8 +33,7 @@ int RunScheme(int argc, char** argv, int first)
     // The view draws the scheme the section's calculation left, a failed section's too.
     const SchemeValues& scheme = section.scheme;
     const gfx::Rect client{0, 0, gfx::kSchemeViewWidth, gfx::kSchemeViewHeight};
-    const QByteArray bytes = RenderPicture(*format, client.Width(), client.Height(), [&](gfx::Surface& g) {
+    return WritePicture(*format, client.Width(), client.Height(), *out, [&](gfx::Surface& g) {
         gfx::DrawScheme(g, gfx::ScreenSchemeLayout(client, section), section, project.settings, scheme);
     });
-    return WriteOutput(*out, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

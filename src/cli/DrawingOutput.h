@@ -6,6 +6,8 @@
 
 #include "cli/CliCommon.h"
 #include "graphics/PrintServices.h"
+#include "graphics/Surface.h"
+#include "platform/QtImageDevices.h"
 
 namespace dunmalet { class Project; }
 
@@ -13,3 +15,9 @@ namespace dunmalet { class Project; }
 // `path` ("-": standard output). The job's messages go to stderr and fail the command. Returns the exit code.
 int PrintToPdf(int argc, char** argv, const PageRange& pages, const std::string& path,
                const std::function<void(gfx::PrintDialog&, gfx::MessageSink&)>& print);
+
+// Draws a picture of width × height device units (96 per inch) and writes it to `path` ("-":
+// standard output): an SVG through the program's own writer, with the sheet font's metrics, a PNG
+// or PDF through Qt. Returns the exit code.
+int WritePicture(PictureFormat format, int width, int height, const std::string& path,
+                 const std::function<void(gfx::Surface&)>& draw);

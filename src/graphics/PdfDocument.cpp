@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 
+#include "graphics/DocumentText.h"
 #include "io/ByteOutput.h"
 
 using dunmalet::ByteOutput;
@@ -18,21 +19,6 @@ constexpr double kPtPerMm = 72 / 25.4;
 constexpr double kKappa = 0.5522847498;
 constexpr char32_t kDiameterSign = 0x2300;
 constexpr char32_t kSlashedO = 0x00F8;
-
-// The next code point of UTF-8 text; a broken sequence counts as U+FFFD.
-char32_t NextCodePoint(std::string_view s, size_t& i)
-{
-    const auto c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (more < 0) return 0xFFFD;
-    char32_t cp = c & (0x3F >> more);
-    while (more-- > 0) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
 
 void Hex4(std::string& out, unsigned v)
 {
@@ -98,14 +84,7 @@ void PdfDocument::Write(std::string_view bytes)
 
 void PdfDocument::Num(double v, int decimals)
 {
-    char buf[64];
-    if (!std::isfinite(v)) v = 0;
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    // Trailing zeros say nothing.
-    char* end = r.ptr;
-    while (end > buf && end[-1] == '0') --end;
-    if (end > buf && end[-1] == '.') --end;
-    page_.append(buf, end);
+    AppendNumber(page_, v, decimals);
     page_ += ' ';
 }
 
@@ -410,7 +389,7 @@ double PdfDocument::Glyphs(std::string_view text, std::vector<std::uint16_t>& gl
     glyphs.clear();
     double advance = 0;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = NextCodePoint(text, i);
+        const char32_t c = ShownCharacter(NextCodePoint(text, i));
         std::uint16_t g = font_.Glyph(c);
         // The sheet font has no diameter sign; the slashed o stands for it, and still reads as one.
         if (g == 0 && c == kDiameterSign) g = font_.Glyph(kSlashedO);

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cctype>
@@ -56,15 +55,7 @@ QByteArray RenderPicture(PictureFormat format, int width, int height,
         if (ok) ok = image.save(&buffer, "PNG");
         break;
     }
-    case PictureFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setResolution(96);
-        DrawOn(svg, draw, ok);
-        break;
-    }
+    case PictureFormat::Svg: break;  // the program's own writer makes SVG pictures
     case PictureFormat::Pdf: {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(96);

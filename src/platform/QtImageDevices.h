@@ -17,8 +17,8 @@ enum class PictureFormat { Png, Svg, Pdf };
 // The format named by a file's extension (.png, .svg, .pdf, any letter case).
 std::optional<PictureFormat> PictureFormatOfPath(const std::string& path);
 
-// Draws a picture of width × height device units (96 per inch) on a white ground. Empty when the
-// device could not be opened.
+// Draws a PNG or PDF picture of width × height device units (96 per inch) on a white ground. Empty
+// when the device could not be opened (and for SVG, which graphics writes).
 QByteArray RenderPicture(PictureFormat format, int width, int height,
                          const std::function<void(gfx::Surface&)>& draw);
 

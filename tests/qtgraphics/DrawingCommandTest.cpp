@@ -113,6 +113,30 @@ TEST_F(DrawingCommand, OneSheetAsAPictureOrAOnePageDocument)
     EXPECT_NE(text.find("СПЕЦИФИКАЦИЯ"), std::string::npos);
 }
 
+// An order number pasted with terminal codes in it: the picture stays readable XML and the
+// document shows the codes as blanks, as the exchange file does.
+TEST_F(DrawingCommand, ControlCharactersInTextsAreBlanks)
+{
+    std::ifstream in(DUNMALET_SOURCE_DIR "/tests/dxf/data/example-done.dml", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    Project project;
+    ASSERT_TRUE(dunmalet::LoadProjectFromBytes(project, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    project.settings.orderNumber = "24\x1b-117\a";
+    const std::string dml = dir + "/codes.dml";
+    std::ofstream(dml, std::ios::binary) << SerializeProject(project);
+
+    ASSERT_EQ(Cli("'" + dml + "' -o '" + dir + "/s.svg'").status, 0);
+    EXPECT_EQ(RunCommand("xmllint --noout '" + dir + "/s.svg' 2>&1").status, 0);
+    std::ifstream svg(dir + "/s.svg");
+    const std::string text((std::istreambuf_iterator<char>(svg)), {});
+    EXPECT_NE(text.find(">24 -117 -АС<"), std::string::npos);
+
+    ASSERT_EQ(Cli("'" + dml + "' -o '" + dir + "/s.pdf'").status, 0);
+    const std::string shown = RunCommand("pdftotext '" + dir + "/s.pdf' - 2>/dev/null").out;
+    EXPECT_NE(shown.find("24 -117 -АС"), std::string::npos);
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+}
+
 TEST_F(DrawingCommand, RefusesAsTheExportDoes)
 {
     Project empty;
