@@ -160,10 +160,9 @@ std::string CannotCreateMessage(const std::string& path, int error)
 int WriteOutput(const std::string& path, std::string_view bytes)
 {
     if (path == kStdoutName) {
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-            std::fflush(stdout) == 0)
-            return kExitOk;
-        PrintStandardOutputError(errno);
+        StandardOutputBytes out;
+        if (!bytes.empty() && out.Write(bytes) && out.Finish()) return kExitOk;
+        PrintStandardOutputError(out.Error());
         return kExitFailure;
     }
     int error = 0;

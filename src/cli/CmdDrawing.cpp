@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "cli/DrawingOutput.h"
+#include "cli/StandardOutput.h"
 #include "cli/TerminalProgress.h"
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
@@ -19,7 +20,6 @@
 #include "io/AtomicFile.h"
 #include "io/AtomicFileOutput.h"
 #include "io/ByteOutput.h"
-#include "io/StringOutput.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "platform/OffscreenApplication.h"
@@ -34,7 +34,6 @@ using dunmalet::DrawingSheetCount;
 using dunmalet::LayOutSheetBySheet;
 using dunmalet::Progress;
 using dunmalet::Project;
-using dunmalet::StringOutput;
 
 namespace {
 
@@ -44,8 +43,7 @@ constexpr const char* kUsage =
 constexpr double kPngPerMm = 150 / 25.4;
 constexpr double kSvgPerMm = 96 / 25.4;
 
-// The document sheet by sheet as the layout finishes them, to its file as it is made (or, for
-// standard output, gathered first so that a failure leaves nothing half written).
+// The document sheet by sheet as the layout finishes them, to its file or standard output as it is made.
 int StreamPdf(Project& project, const gfx::TrueTypeFont& font, const std::function<bool(size_t)>& wanted,
               const std::string& out, Progress* progress)
 {
@@ -58,12 +56,11 @@ int StreamPdf(Project& project, const gfx::TrueTypeFont& font, const std::functi
         return pdf.Finish();
     };
     if (out == kStdoutName) {
-        StringOutput bytes;
-        if (!draw(bytes)) {
-            PrintError("Не удалось создать файл :(");
-            return kExitFailure;
-        }
-        return WriteOutput(out, bytes.text);
+        StandardOutputBytes bytes;
+        if (draw(bytes) && bytes.Finish()) return kExitOk;
+        if (bytes.Error() != 0) PrintStandardOutputError(bytes.Error());
+        else PrintError("Не удалось создать файл :(");
+        return kExitFailure;
     }
     AtomicFileWriter file(out);
     AtomicFileOutput bytes(file);

@@ -1,12 +1,13 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "cli/TerminalProgress.h"
 #include "dxf/ExportDrawing.h"
 #include "model/Project.h"
 
-using dunmalet::BuildDrawing;
 using dunmalet::ExportDrawing;
 using dunmalet::Project;
+using dunmalet::WriteDrawing;
 
 int RunExport(int argc, char** argv, int first)
 {
@@ -23,8 +24,13 @@ int RunExport(int argc, char** argv, int first)
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     // The same refusals, in the same order, as the main window's export command.
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
-    if (*out == kStdoutName) return WriteOutput(*out, BuildDrawing(project));
     const auto progress = TerminalProgress::IfWanted(progressFlag, "Сохранение чертежа");
+    if (*out == kStdoutName) {
+        StandardOutputBytes bytes;
+        if (WriteDrawing(project, bytes, progress.get()) && bytes.Finish()) return kExitOk;
+        PrintStandardOutputError(bytes.Error());
+        return kExitFailure;
+    }
     int error = 0;
     if (ExportDrawing(project, *out, progress.get(), &error) != 0) {
         PrintError(CannotCreateMessage(*out, error));

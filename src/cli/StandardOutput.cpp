@@ -44,6 +44,24 @@ int FinishStandardOutput(int exitCode)
     return kExitFailure;
 }
 
+bool StandardOutputBytes::Failed()
+{
+    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool StandardOutputBytes::Write(std::string_view bytes)
+{
+    if (error_ != 0) return false;
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() || Failed();
+}
+
+bool StandardOutputBytes::Finish()
+{
+    if (error_ != 0) return false;
+    return std::fflush(stdout) == 0 || Failed();
+}
+
 void PrintStandardOutputError(int reason)
 {
     PrintError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(reason != 0 ? reason : EIO));

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/ByteOutput.h"
+
 // Text for a terminal: control characters (C0, DEL and the C1 range) become blanks, so that a
 // value read from a file cannot move the cursor, ring the bell or split a line. With
 // keepLayout, line feeds and tabs of the program's own layout stay.
@@ -19,3 +21,19 @@ int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv);
 
 // "Не удалось записать в стандартный вывод: <the system's reason>" on stderr (EIO when none is known).
 void PrintStandardOutputError(int reason);
+
+// Standard output as a byte output: a command's output goes out piece by piece as it is made, so
+// that memory stays as small as for a file. A failure midway leaves what went out before it.
+class StandardOutputBytes : public dunmalet::ByteOutput {
+public:
+    bool Write(std::string_view bytes) override;
+    // Flushes what is buffered; false when this or any write failed.
+    bool Finish();
+    // The reason of the first failed write (an errno value), 0 while none has failed; kept here
+    // because the writes may be made on another thread.
+    int Error() const { return error_; }
+
+private:
+    bool Failed();
+    int error_ = 0;
+};

@@ -53,19 +53,35 @@ protected:
         return path;
     }
 
+    // A project of `count` calculated sections.
+    std::string SaveSections(const std::string& name, int count)
+    {
+        Project p;
+        p.ComputeMaterialValues();
+        for (int i = 1; i <= count; ++i) p.AppendSection() = MakeSection(kTypical, i);
+        p.Recount();
+        for (const auto& s : p.Sections()) SectionCalculator::Calculate(p, *s);
+        const std::string path = (dir / name).string();
+        EXPECT_EQ(SaveProjectToPath(p, path), SaveOutcome::Written);
+        return path;
+    }
+
     fs::path dir;
 };
 
 TEST_F(CliFaults, AnUnwritableStandardOutputIsAFailure)
 {
+    const std::string done = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
     for (const std::string& args : {"calc " + kExample, "calc " + kExample + " --json",
-                                   "report " + kExample + " --row 1", std::string("--help")}) {
+                                   "report " + kExample + " --row 1", std::string("--help"),
+                                   "export " + done + " -o -", "drawing " + done + " -o -"}) {
         // stderr to the pipe, stdout to a device that refuses every write.
         const CommandResult r = RunCommand(kCli + " " + args + " 2>&1 >/dev/full");
         EXPECT_EQ(r.status, 1) << args;
         // One line that says so: the command's own, or the tool's when the final flush fails.
         EXPECT_FALSE(r.out.empty()) << args;
         EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+        EXPECT_NE(r.out.find("Не удалось записать в стандартный вывод: "), std::string::npos) << r.out;
     }
 }
 
@@ -105,13 +121,7 @@ TEST_F(CliFaults, ControlCharactersOfAnOrderNumberArePrintedAsBlanks)
 // made on another thread.
 TEST_F(CliFaults, AWriteOverTheFileSizeLimitFailsWithItsReason)
 {
-    Project p;
-    p.ComputeMaterialValues();
-    for (int i = 1; i <= 150; ++i) p.AppendSection() = MakeSection(kTypical, i);
-    p.Recount();
-    for (const auto& s : p.Sections()) SectionCalculator::Calculate(p, *s);
-    const std::string project = "'" + (dir / "big.dml").string() + "'";
-    ASSERT_EQ(SaveProjectToPath(p, (dir / "big.dml").string()), SaveOutcome::Written);
+    const std::string project = "'" + SaveSections("big.dml", 150) + "'";
     const std::string dxf = (dir / "big.dxf").string();
 
     // 16 blocks of the shell's ulimit: past the drawing's prelude, short of its first round of entities.
@@ -135,6 +145,18 @@ TEST_F(CliFaults, AWriteOverTheFileSizeLimitFailsWithItsReason)
         }
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary is left";
+}
+
+// Standard output is written as a file is, piece by piece: 8,000 sections make a drawing of about
+// 180 MB and a PDF of about 100 MB, which an address space of 150 MB could not hold whole.
+TEST_F(CliFaults, StandardOutputNeedsNoMoreMemoryThanAFile)
+{
+    const std::string path = SaveSections("big.dml", 8000);
+    for (const char* command : {"export", "drawing"}) {
+        const CommandResult r = RunCommand("ulimit -v 153600; " + kCli + " " + command + " '" + path +
+                                           "' -o - 2>&1 >/dev/null; echo $?");
+        EXPECT_EQ(r.out, "0\n") << command;
+    }
 }
 
 TEST_F(CliFaults, TooLittleMemoryEndsTheCommandWithAMessage)
