@@ -1,14 +1,21 @@
 #include "app/RecentProjects.h"
 
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
+#include <QString>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "app/RecentListText.h"
+#include "io/AtomicFile.h"
+#include "io/TextFileRead.h"
 
 namespace {
 
-const QString kKey = QStringLiteral("recent/projects");
+// Eight paths take a few kilobytes even at the longest; a larger file is no list of ours and is
+// not read at all.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -16,12 +23,12 @@ RecentProjects::RecentProjects(std::string configDir) : file_(std::move(configDi
 
 std::vector<std::string> RecentProjects::Paths() const
 {
-    QSettings settings(QString::fromStdString(file_), QSettings::IniFormat);
-    std::vector<std::string> paths;
-    for (const QString& p : settings.value(kKey).toStringList()) {
-        if (p.isEmpty() || static_cast<int>(paths.size()) == kMaxCount) continue;
-        paths.push_back(p.toStdString());
-    }
+    // Only a regular file is read, without waiting: a pipe or a device in its place would hold up
+    // the window before it shows. Anything else is as if there were no list.
+    const std::optional<std::string> text = dunmalet::ReadRegularFile(file_, kMaxFileBytes);
+    if (!text) return {};
+    std::vector<std::string> paths = recentlist::Parse(*text);
+    if (static_cast<int>(paths.size()) > kMaxCount) paths.resize(kMaxCount);
     return paths;
 }
 
@@ -45,11 +52,10 @@ void RecentProjects::Remove(const std::string& path)
 
 void RecentProjects::Store(const std::vector<std::string>& paths) const
 {
-    QStringList list;
-    for (const std::string& p : paths) list << QString::fromStdString(p);
-    // QSettings writes its file through a temporary that replaces it, so a failed write keeps the
-    // previous list. A list that cannot be kept is not worth a message.
-    QSettings settings(QString::fromStdString(file_), QSettings::IniFormat);
-    settings.setValue(kKey, list);
-    settings.sync();
+    // Written whole through a temporary that replaces the file, so a failed write keeps the previous
+    // list; something other than a regular file in its place is left alone. A list that cannot be
+    // kept is not worth a message.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+    dunmalet::WriteFileAtomically(file_, recentlist::Format(paths));
 }

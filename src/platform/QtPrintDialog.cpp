@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/QtDialogState.h"
 #include "platform/QtPdfFileDevice.h"
 
 std::optional<gfx::PrintChoice> QtPrintDialog::Run(int pageCount)
 {
+    // Its file choice opens Qt's file dialog.
+    CheckQtDialogState();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setFromTo(1, pageCount);
     QPrintDialog dialog(printer.get(), parent_);

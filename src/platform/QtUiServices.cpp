@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/QtDialogState.h"
 #include "platform/QtPrintDialog.h"
 #include "platform/QtProgressDialog.h"
 #include "platform/RussianFileDialog.h"
@@ -49,6 +50,7 @@ UiServices::Answer QtUiServices::ShowMessage(std::string_view text, Buttons butt
 std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<FileType>& types, std::size_t preset,
                                                             bool save)
 {
+    CheckQtDialogState();
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -89,6 +91,7 @@ std::optional<UiServices::SaveChoice> QtUiServices::AskSavePathOfType(const std:
 
 std::optional<gfx::Color> QtUiServices::AskColour(gfx::Color preset)
 {
+    CheckQtDialogState();
     const QColor chosen = QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), parent_);
     if (!chosen.isValid()) return std::nullopt;
     return gfx::Color{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
