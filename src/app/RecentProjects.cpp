@@ -4,18 +4,13 @@
 #include <QString>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
-#include "app/RecentListText.h"
-#include "io/AtomicFile.h"
-#include "io/TextFileRead.h"
+#include "app/ConfigFile.h"
 
 namespace {
 
-// Eight paths take a few kilobytes even at the longest; a larger file is no list of ours and is
-// not read at all.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+constexpr std::string_view kGroup = "recent";
+constexpr std::string_view kKey = "projects";
 
 }  // namespace
 
@@ -23,11 +18,7 @@ RecentProjects::RecentProjects(std::string configDir) : file_(std::move(configDi
 
 std::vector<std::string> RecentProjects::Paths() const
 {
-    // Only a regular file is read, without waiting: a pipe or a device in its place would hold up
-    // the window before it shows. Anything else is as if there were no list.
-    const std::optional<std::string> text = dunmalet::ReadRegularFile(file_, kMaxFileBytes);
-    if (!text) return {};
-    std::vector<std::string> paths = recentlist::Parse(*text);
+    std::vector<std::string> paths = configfile::Read(file_, kGroup, kKey);
     if (static_cast<int>(paths.size()) > kMaxCount) paths.resize(kMaxCount);
     return paths;
 }
@@ -50,12 +41,4 @@ void RecentProjects::Remove(const std::string& path)
     if (std::erase(paths, path) > 0) Store(paths);
 }
 
-void RecentProjects::Store(const std::vector<std::string>& paths) const
-{
-    // Written whole through a temporary that replaces the file, so a failed write keeps the previous
-    // list; something other than a regular file in its place is left alone. A list that cannot be
-    // kept is not worth a message.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-    dunmalet::WriteFileAtomically(file_, recentlist::Format(paths));
-}
+void RecentProjects::Store(const std::vector<std::string>& paths) const { configfile::Write(file_, kGroup, kKey, paths); }

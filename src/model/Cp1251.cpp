@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Utf8.h"
+
 namespace dunmalet {
 
 namespace cp1251 {
@@ -34,20 +36,6 @@ char Encode(char32_t c)
 {
     const int b = ByteOf(c);
     return b < 0 ? '?' : static_cast<char>(b);
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
-#include "app/RecentListText.h"
+#include "app/ConfigFile.h"
 
+#include <filesystem>
 #include <optional>
 
-namespace recentlist {
+#include "io/AtomicFile.h"
+#include "io/TextFileRead.h"
+#include "model/Utf8.h"
+
+namespace configfile {
 
 namespace {
 
-constexpr std::string_view kGroup = "recent";
-constexpr std::string_view kKey = "projects";
+// A few kilobytes at the most; a larger file is none of ours and is not read at all.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 // A list item or value of its own that stands for no value at all (an empty list).
 constexpr std::string_view kNoValue = "@Invalid()";
 
@@ -18,20 +23,6 @@ std::string_view Trimmed(std::string_view s)
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
     return s;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | ((c >> 12) & 0x0F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 int HexDigit(char c)
@@ -107,7 +98,7 @@ std::vector<std::string> Items(std::string_view v)
                 char32_t code = hex ? 0 : static_cast<char32_t>(OctalDigit(e));
                 for (int d; i < v.size() && (d = hex ? HexDigit(v[i]) : OctalDigit(v[i])) >= 0; ++i)
                     code = ((code << (hex ? 4 : 3)) + static_cast<char32_t>(d)) & 0xFFFF;
-                AppendUtf8(item, code);
+                dunmalet::AppendUtf8(item, code);
             } else if (e == '\n' || e == '\r') {
                 if (i < v.size() && (v[i] == '\n' || v[i] == '\r') && v[i] != e) ++i;
             }
@@ -136,9 +127,9 @@ std::vector<std::string> Items(std::string_view v)
     return items;
 }
 
-// A stored string as the path it stands for: a leading '@' is doubled when written; any other
-// '@' form is a value of another kind, no path.
-std::optional<std::string> PathOf(std::string item)
+// A stored string as the value it stands for: a leading '@' is doubled when written; any other '@'
+// form is a value of a kind the program never writes.
+std::optional<std::string> ValueOf(std::string item)
 {
     if (item.empty() || item == kNoValue) return std::nullopt;
     if (item[0] != '@') return item;
@@ -197,39 +188,53 @@ void AppendEscaped(std::string& out, std::string_view s)
 
 }  // namespace
 
-std::vector<std::string> Parse(std::string_view text)
+std::vector<std::string> Parse(std::string_view text, std::string_view group, std::string_view key)
 {
-    std::vector<std::string> paths;
-    std::string_view group;
+    std::vector<std::string> values;
+    std::string_view inGroup;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::string_view line = NextLine(text, pos);
         if (line.empty()) continue;
         if (line[0] == '[') {
             const std::size_t close = line.find(']');
-            group = Trimmed(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            inGroup = Trimmed(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (group != kGroup || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != kKey) continue;
+        if (inGroup != group || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key) continue;
         // A key given twice: the last one holds.
-        paths.clear();
+        values.clear();
         for (std::string& item : Items(line.substr(equals + 1)))
-            if (std::optional<std::string> path = PathOf(std::move(item))) paths.push_back(std::move(*path));
+            if (std::optional<std::string> value = ValueOf(std::move(item))) values.push_back(std::move(*value));
     }
-    return paths;
+    return values;
 }
 
-std::string Format(const std::vector<std::string>& paths)
+std::string Format(std::string_view group, std::string_view key, const std::vector<std::string>& values)
 {
-    std::string text = "[" + std::string(kGroup) + "]\n" + std::string(kKey) + "=";
-    if (paths.empty()) text += kNoValue;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::string text = "[" + std::string(group) + "]\n" + std::string(key) + "=";
+    if (values.empty()) text += kNoValue;
+    for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += ", ";
-        AppendEscaped(text, paths[i].starts_with('@') ? "@" + paths[i] : paths[i]);
+        AppendEscaped(text, values[i].starts_with('@') ? "@" + values[i] : values[i]);
     }
     text += "\n";
     return text;
 }
 
-}  // namespace recentlist
+std::vector<std::string> Read(const std::string& path, std::string_view group, std::string_view key)
+{
+    const std::optional<std::string> text = dunmalet::ReadRegularFile(path, kMaxFileBytes);
+    return text ? Parse(*text, group, key) : std::vector<std::string>{};
+}
+
+void Write(const std::string& path, std::string_view group, std::string_view key,
+           const std::vector<std::string>& values)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    dunmalet::WriteFileAtomically(path, Format(group, key, values));
+}
+
+}  // namespace configfile

@@ -1,5 +1,6 @@
-// What the window reads before it shows, the recent list and the settings file, met as hostile
-// files: each is read only when it is a regular file of a sane size, and is otherwise as if missing.
+// What the window reads before it shows or before a dialog (the recent list, the settings file, the
+// CSV export's choice) met as hostile files: each is read only when it is a regular file of a sane
+// size, and is otherwise as if missing.
 #include <QAction>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StartupFiles : public MainWindowTest {
+class HostileConfigFiles : public MainWindowTest {
 protected:
     std::vector<std::string> RecentTexts(const CCalcDialog& w) const
     {
@@ -30,10 +31,11 @@ protected:
     }
 };
 
-TEST_F(StartupFiles, AFifoAHugeFileAFolderOrALinkToAFifoIsNoListAndNoColour)
+TEST_F(HostileConfigFiles, AFifoAHugeFileAFolderOrALinkToAFifoIsAsIfMissing)
 {
     const std::string recent = services.configDir + "/recent.conf";
     const std::string ini = services.exeDir + "/dunmalet.ini";
+    const std::string csv = services.configDir + "/csv.conf";
     fs::create_directories(services.configDir);
     // Every kind holds a valid list and colour where it can, so that reading it would show.
     const std::string list = "[recent]\nprojects=" + Example() + "\n";
@@ -55,12 +57,13 @@ TEST_F(StartupFiles, AFifoAHugeFileAFolderOrALinkToAFifoIsNoListAndNoColour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        for (const std::string& p : {recent, ini}) {
+        for (const std::string& p : {recent, ini, csv}) {
             fs::remove_all(p);
             fs::remove(p + ".fifo");
         }
         c.make(recent, list);
         c.make(ini, std::string("\x12\x34\x56\0", 4));
+        c.make(csv, "[csv]\ndecimalPoint=true\n");
         dunmalet::Project other;
         CCalcDialog next(other, services);
         EXPECT_TRUE(RecentTexts(next).empty());
@@ -69,6 +72,11 @@ TEST_F(StartupFiles, AFifoAHugeFileAFolderOrALinkToAFifoIsNoListAndNoColour)
         next.OpenAtStartup(Example());
         const bool replaced = std::string(c.kind) == "huge";
         EXPECT_EQ(RecentTexts(next).size(), replaced ? 1u : 0u);
+        services.saveTypes.clear();
+        services.savePaths = {Path("table.csv")};
+        next.OnExportTableCsv();
+        ASSERT_EQ(services.saveTypes.size(), 1u);
+        EXPECT_EQ(services.saveTypes[0].description, "Файлы *.csv, десятичная запятая");
         for (const auto& f : fifos) EXPECT_TRUE(f->Made() && !f->HadToFree());
         fifos.clear();
     }
