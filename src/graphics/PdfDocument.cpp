@@ -4,8 +4,11 @@
 #include <charconv>
 #include <utility>
 #include <cmath>
+#include <future>
 
+#include "graphics/Deflate.h"
 #include "graphics/DocumentText.h"
+#include "graphics/FontSubset.h"
 #include "io/ByteOutput.h"
 
 using dunmalet::ByteOutput;
@@ -19,6 +22,8 @@ constexpr double kPtPerMm = 72 / 25.4;
 constexpr double kKappa = 0.5522847498;
 constexpr char32_t kDiameterSign = 0x2300;
 constexpr char32_t kSlashedO = 0x00F8;
+// Pages compressed at once: enough to keep pace with the drawing on a few cores.
+constexpr size_t kPagesInFlight = 4;
 
 void Hex4(std::string& out, unsigned v)
 {
@@ -40,6 +45,16 @@ std::string TextString(std::string_view utf8)
         }
     }
     return out + ">";
+}
+
+// Six capital letters that tell one subset of the font from another: a hash of its glyphs.
+std::string SubsetTag(const std::vector<std::uint16_t>& glyphs)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint16_t g : glyphs) h = (h ^ g) * 1099511628211ull;
+    std::string tag;
+    for (int i = 0; i < 6; ++i, h /= 26) tag += static_cast<char>('A' + h % 26);
+    return tag;
 }
 
 }  // namespace
@@ -82,6 +97,18 @@ void PdfDocument::Write(std::string_view bytes)
     written_ += bytes.size();
 }
 
+void PdfDocument::WriteStream(const std::string& entries, std::string_view bytes)
+{
+    WritePacked(entries, Deflate(bytes));
+}
+
+void PdfDocument::WritePacked(const std::string& entries, const std::string& packed)
+{
+    Write("<< " + entries + "/Length " + std::to_string(packed.size()) + " /Filter /FlateDecode >>\nstream\n");
+    Write(packed);
+    Write("\nendstream\nendobj\n");
+}
+
 void PdfDocument::Num(double v, int decimals)
 {
     AppendNumber(page_, v, decimals);
@@ -120,50 +147,67 @@ void PdfDocument::EndPage()
     if (!pageOpen_) return;
     EndPath();
     Put("Q\n");
-    const int content = NewObject();
-    StartObject(content);
-    Write("<< /Length " + std::to_string(page_.size()) + " >>\nstream\n");
-    Write(page_);
-    Write("\nendstream\nendobj\n");
-    const int page = NewObject();
-    StartObject(page);
-    std::string dict = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    std::string content = std::move(page_);
     page_.clear();
+    Pending p;
+    p.content = NewObject();
+    p.page = NewObject();
+    pages_.push_back(p.page);
     Num(widthPt_);
     Num(heightPt_);
-    dict += page_ + "] /Resources << /Font << /F1 3 0 R >> >> /Contents " + std::to_string(content) + " 0 R >>\nendobj\n";
-    Write(dict);
+    p.dict = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + page_ + "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+             std::to_string(p.content) + " 0 R >>\nendobj\n";
     page_.clear();
-    pages_.push_back(page);
+    // A page is compressed on a thread of its own while the next ones are drawn; the pages are
+    // written in their order.
+    p.packed = std::async(std::launch::async, [bytes = std::move(content)] { return Deflate(bytes); });
+    pending_.push_back(std::move(p));
+    WritePending(kPagesInFlight);
     pageOpen_ = false;
+}
+
+void PdfDocument::WritePending(size_t keep)
+{
+    while (pending_.size() > keep) {
+        Pending& p = pending_.front();
+        StartObject(p.content);
+        WritePacked("", p.packed.get());
+        StartObject(p.page);
+        Write(p.dict);
+        pending_.pop_front();
+    }
 }
 
 bool PdfDocument::Finish()
 {
     if (pageOpen_) EndPage();
-    // The font: a composite font over the embedded file, its glyph numbers as character codes.
+    WritePending(0);
+    // The font: a composite font over the embedded file, its glyph numbers as character codes. The
+    // file holds only the glyphs the pages set; a subset's name carries a tag of its own.
+    std::vector<std::uint16_t> glyphs;
+    for (const auto& [glyph, c] : used_) glyphs.push_back(glyph);
+    std::string file = SubsetTrueType(font_.Bytes(), glyphs);
+    const std::string name = file.empty() ? "LiberationSans" : SubsetTag(glyphs) + "+LiberationSans";
+    if (file.empty()) file = font_.Bytes();
     StartObject(3);
-    Write("<< /Type /Font /Subtype /Type0 /BaseFont /LiberationSans /Encoding /Identity-H /DescendantFonts [4 0 R] "
+    Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [4 0 R] "
           "/ToUnicode 7 0 R >>\nendobj\n");
     const double per1000 = 1000.0 / font_.unitsPerEm;
     std::string widths;
     for (const auto& [glyph, c] : used_)
         widths += std::to_string(glyph) + " [" + std::to_string(std::lround(font_.Advance(glyph) * per1000)) + "] ";
     StartObject(4);
-    Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /LiberationSans /CIDSystemInfo << /Registry (Adobe) "
+    Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name + " /CIDSystemInfo << /Registry (Adobe) "
           "/Ordering (Identity) /Supplement 0 >> /FontDescriptor 5 0 R /CIDToGIDMap /Identity /W [" +
           widths + "] >>\nendobj\n");
     auto scaled = [&](int v) { return std::to_string(std::lround(v * per1000)); };
     StartObject(5);
-    Write("<< /Type /FontDescriptor /FontName /LiberationSans /Flags 32 /FontBBox [" + scaled(font_.box[0]) + " " +
+    Write("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 /FontBBox [" + scaled(font_.box[0]) + " " +
           scaled(font_.box[1]) + " " + scaled(font_.box[2]) + " " + scaled(font_.box[3]) + "] /ItalicAngle 0 /Ascent " +
           scaled(font_.ascent) + " /Descent " + scaled(font_.descent) + " /CapHeight " + scaled(font_.capHeight) +
           " /StemV 80 /FontFile2 6 0 R >>\nendobj\n");
     StartObject(6);
-    Write("<< /Length " + std::to_string(font_.Bytes().size()) + " /Length1 " + std::to_string(font_.Bytes().size()) +
-          " >>\nstream\n");
-    Write(font_.Bytes());
-    Write("\nendstream\nendobj\n");
+    WriteStream("/Length1 " + std::to_string(file.size()) + " ", file);
 
     // What each glyph stands for, so that the texts can be selected and searched.
     std::string cmap =
@@ -192,7 +236,7 @@ bool PdfDocument::Finish()
     }
     cmap += "endcmap CMapName currentdict /CMap defineresource pop end end";
     StartObject(7);
-    Write("<< /Length " + std::to_string(cmap.size()) + " >>\nstream\n" + cmap + "\nendstream\nendobj\n");
+    WriteStream("", cmap);
 
     std::string kids;
     for (int p : pages_) kids += std::to_string(p) + " 0 R ";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +16,8 @@ namespace gfx {
 
 // A PDF document written page by page to an output as it is drawn, through the Surface calls:
 // device units with y downwards, `unitsPerInch` of them to the inch. Texts are set in one embedded
-// TrueType font and stay text (with their Unicode, so they can be selected and searched).
+// TrueType font, cut down to the glyphs used, and stay text (with their Unicode, so they can be
+// selected and searched). Every stream is compressed.
 class PdfDocument : public Surface {
 public:
     // Pages of widthMm × heightMm; the title is the document's own, shown by readers.
@@ -68,6 +71,11 @@ private:
     int NewObject();
     void StartObject(int number);
     void Write(std::string_view bytes);
+    // The rest of an object: a stream of the bytes, compressed, with the dictionary's other entries.
+    void WriteStream(const std::string& entries, std::string_view bytes);
+    void WritePacked(const std::string& entries, const std::string& packed);
+    // Writes the pages ended but not yet written, up to the `keep` last ones.
+    void WritePending(size_t keep);
 
     dunmalet::ByteOutput& out_;
     const TrueTypeFont& font_;
@@ -77,6 +85,12 @@ private:
     size_t written_ = 0;
     std::vector<size_t> offsets_;   // by object number - 1
     std::vector<int> pages_;
+    struct Pending {
+        int content = 0, page = 0;
+        std::future<std::string> packed;
+        std::string dict;
+    };
+    std::deque<Pending> pending_;
     std::map<std::uint16_t, char32_t> used_;  // glyph → the character it was set for
 
     std::string page_;

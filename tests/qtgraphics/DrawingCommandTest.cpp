@@ -90,6 +90,32 @@ TEST_F(DrawingCommand, OneA2PagePerSheetWithTheTextsWhereTheExchangeFilePutsThem
     }
 }
 
+// Every stream is compressed and the font holds the glyphs the sheets set, nothing more; the texts
+// read as they were, the diameter sign among them.
+TEST_F(DrawingCommand, TheDocumentIsCompressedWithItsFontCutToTheGlyphsUsed)
+{
+    const std::string pdf = dir + "/drawing.pdf";
+    ASSERT_EQ(Cli(kDone + " -o '" + pdf + "'").status, 0);
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_LT(bytes.size(), 60'000u);   // the whole font alone is 139 KB, the pages 128 KB unpacked
+    int streams = 0;
+    for (size_t at = bytes.find(">>\nstream\n"); at != std::string::npos; at = bytes.find(">>\nstream\n", at + 1)) {
+        ++streams;
+        const size_t dict = bytes.rfind("<<", at);
+        EXPECT_NE(bytes.substr(dict, at - dict).find("/Filter /FlateDecode"), std::string::npos) << at;
+    }
+    EXPECT_EQ(streams, 3 + 2);   // a page's contents each, the font file and its character map
+
+    const std::string fonts = RunCommand("pdffonts '" + pdf + "' 2>&1").out;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"([A-Z]{6}\+LiberationSans +CID TrueType +Identity-H +yes yes yes)")))
+        << fonts;
+
+    const std::string text = RunCommand("pdftotext '" + pdf + "' - 2>&1").out;
+    for (const char* words : {"СПЕЦИФИКАЦИЯ АРМАТУРЫ", "⌀20", "ВЕДОМОСТЬ РАСХОДА СТАЛИ", "Монолитный", "сечений"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+}
+
 TEST_F(DrawingCommand, OneSheetAsAPictureOrAOnePageDocument)
 {
     ASSERT_EQ(Cli(kDone + " -o '" + dir + "/s3.pdf' --sheet 3").status, 0);
