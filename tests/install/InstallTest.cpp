@@ -47,8 +47,10 @@ TEST_F(Installed, FilesAreWhereALinuxDesktopLooksForThem)
         "libexec/dunmalet/dunmalet-cli-draw",
         "share/applications/dunmalet.desktop",
         "share/dunmalet/help/О программе.htm",
-        "share/man/man1/dunmalet-cli.1",
-        "share/man/man1/dunmalet.1",
+        "share/man/man1/dunmalet-cli.1.gz",
+        "share/man/man1/dunmalet.1.gz",
+        "share/man/ru/man1/dunmalet-cli.1.gz",
+        "share/man/ru/man1/dunmalet.1.gz",
         "share/metainfo/ru.dunmalet.Dunmalet.metainfo.xml",
         "share/mime/packages/dunmalet.xml",
     };
@@ -96,7 +98,7 @@ TEST_F(Installed, TheManualPageListsEveryCommand)
 {
     const CommandResult help = RunCommand("'" + Usr("bin/dunmalet-cli") + "' --help");
     ASSERT_EQ(help.status, 0);
-    const CommandResult man = RunCommand("MANWIDTH=200 man -l '" + Usr("share/man/man1/dunmalet-cli.1") + "' 2>&1");
+    const CommandResult man = RunCommand("MANWIDTH=200 man -l '" + Usr("share/man/man1/dunmalet-cli.1.gz") + "' 2>&1");
     ASSERT_EQ(man.status, 0) << man.out;
     const std::string prefix = "  dunmalet-cli ";
     int commands = 0;
@@ -108,5 +110,31 @@ TEST_F(Installed, TheManualPageListsEveryCommand)
         EXPECT_NE(man.out.find("       " + command + " "), std::string::npos) << command;
     }
     EXPECT_GE(commands, 10);
-    EXPECT_EQ(RunCommand("MANWIDTH=200 man -l '" + Usr("share/man/man1/dunmalet.1") + "' >/dev/null 2>&1").status, 0);
+    EXPECT_EQ(RunCommand("MANWIDTH=200 man -l '" + Usr("share/man/man1/dunmalet.1.gz") + "' >/dev/null 2>&1").status, 0);
+}
+
+// man finds the page of the reader's language: English where no other is installed (a C locale
+// prints no Cyrillic), Russian under a Russian locale; each renders without a complaint and names
+// where the program keeps its files.
+TEST_F(Installed, TheManualPagesSpeakTheReadersLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* page;
+        std::vector<std::string> words;
+    } const cases[] = {
+        {"C", "dunmalet", {"NAME", "FILES", "recent.conf", "XDG_CONFIG_HOME", "ENVIRONMENT"}},
+        {"C.UTF-8", "dunmalet-cli", {"NAME", "COMMANDS", "--decimal-point", "EXIT STATUS"}},
+        {"en_US.UTF-8", "dunmalet", {"NAME", "recent.conf"}},
+        {"ru_RU.UTF-8", "dunmalet", {"ИМЯ", "ФАЙЛЫ", "recent.conf", "XDG_CONFIG_HOME", "ОКРУЖЕНИЕ"}},
+        {"ru_RU.UTF-8", "dunmalet-cli", {"ИМЯ", "КОМАНДЫ", "--decimal-point", "КОДЫ ВОЗВРАТА"}},
+    };
+    for (const Case& c : cases) {
+        // MANPATH, not -M: man looks into the folders of a language only along MANPATH.
+        const std::string env = "LANGUAGE= LC_ALL= LANG=" + std::string(c.locale) + " MANWIDTH=100 MANPATH='" + Usr("share/man") + "' ";
+        const CommandResult r = RunCommand(env + "man " + c.page + " 2>&1");
+        EXPECT_EQ(r.status, 0) << c.locale << " " << c.page << "\n" << r.out;
+        EXPECT_EQ(r.out.find("warning"), std::string::npos) << c.locale << " " << c.page << "\n" << r.out;
+        for (const std::string& w : c.words) EXPECT_NE(r.out.find(w), std::string::npos) << c.locale << " " << w;
+    }
 }
