@@ -31,9 +31,9 @@ namespace {
 class SilentServices : public UiServices {
 public:
     Answer ShowMessage(std::string_view, Buttons, Icon) override { return Answer::Cancel; }
-    std::optional<std::string> AskOpenPath(const FileType&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileType&) override { return std::nullopt; }
-    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>&, std::size_t) override
+    std::optional<std::string> AskOpenPath(const FileType&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSavePath(const FileType&, const std::string&) override { return std::nullopt; }
+    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>&, std::size_t, const std::string&) override
     {
         return std::nullopt;
     }

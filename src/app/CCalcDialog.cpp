@@ -10,12 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "app/CaptionBand.h"
 #include "app/Commands.h"
 #include "app/InstallLayout.h"
 #include "app/OutOfMemory.h"
 #include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
+#include "app/WindowMessages.h"
+#include "platform/FileMessages.h"
 #include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
 #include "model/PartProgress.h"
@@ -86,6 +91,9 @@ CCalcDialog::CCalcDialog(Project& project, UiServices& services, QWidget* parent
     SetCommandState(CommandState::EmptyProject);
     UpdateHistoryCommands();
     BuildRecentItems();
+    // Before any file is chosen, the dialogs begin where the last project was.
+    if (const std::vector<std::string> recent = recent_.Paths(); !recent.empty())
+        lastFolder_ = std::filesystem::path(recent.front()).parent_path().string();
     setAcceptDrops(true);
 
     // Accelerators act before any widget of this window sees the key, the table included.
@@ -385,8 +393,6 @@ const UiServices::FileType kDrawingFiles{"Файлы *.dxf", "*.dxf", "dxf"};
 
 constexpr std::string_view kSaveQuestion = "Сохранить данные?";
 constexpr std::string_view kNoData = "Нет исходных данных";
-constexpr std::string_view kCalcErrors = "Ошибки в расчете";
-constexpr std::string_view kCannotCreate = "Не удалось создать файл :(";
 constexpr std::string_view kNeedRow = "Необходимо выделить строку";
 
 }  // namespace
@@ -405,13 +411,32 @@ void CCalcDialog::UpdateCaption()
         setWindowTitle(QString::fromStdString(project_.fileName) + mark + " - " + QString::fromUtf8(kTitle));
 }
 
+std::string CCalcDialog::DialogStart(std::string_view extension) const
+{
+    if (filePath_.empty()) return lastFolder_.empty() ? std::string() : lastFolder_ + "/";
+    const std::filesystem::path own(filePath_);
+    const std::string folder = own.parent_path().string();
+    if (extension.empty()) return folder + "/";
+    return folder + "/" + own.stem().string() + "." + std::string(extension);
+}
+
+std::optional<std::string> CCalcDialog::AskPath(const UiServices::FileType& type, bool save)
+{
+    const std::string start = DialogStart(save ? type.extension : std::string());
+    std::optional<std::string> path = save ? services_.AskSavePath(type, start) : services_.AskOpenPath(type, start);
+    if (path) lastFolder_ = std::filesystem::path(*path).parent_path().string();
+    return path;
+}
+
 SaveOutcome CCalcDialog::SaveWithDialog()
 {
     if (project_.Sections().empty()) return SaveOutcome::NothingToSave;
-    const std::optional<std::string> path = services_.AskSavePath(kProjectFiles);
+    const std::optional<std::string> path = AskPath(kProjectFiles, true);
     if (!path) return SaveOutcome::Cancelled;
+    errno = 0;
     const SaveOutcome outcome = SaveProjectToPath(project_, *path);
     if (outcome == SaveOutcome::Written) SavedTo(*path);
+    if (outcome == SaveOutcome::CannotCreate) ShowInfo(filemessages::CannotCreate(*path, errno));
     return outcome;
 }
 
@@ -421,8 +446,8 @@ bool CCalcDialog::SaveBeforeLeaving(bool toOwnFile)
     switch (SaveWithDialog()) {
     case SaveOutcome::Written:
     case SaveOutcome::NothingToSave: return true;
-    case SaveOutcome::Cancelled: return false;
-    case SaveOutcome::CannotCreate: ShowInfo(kCannotCreate); return false;
+    case SaveOutcome::Cancelled:
+    case SaveOutcome::CannotCreate: return false;
     }
     return false;
 }
@@ -438,9 +463,10 @@ void CCalcDialog::OnNewProject()
         const UiServices::Answer answer = AskToSave();
         if (answer == UiServices::Answer::Cancel) return;
         if (answer == UiServices::Answer::Yes) {
-            // Unsaved sections are only thrown away once they are on disk.
+            // Unsaved sections are only thrown away once they are on disk: in the project's own file,
+            // as "Сохранить" and "Выход" save, when it has one.
             if (project_.Sections().empty()) ShowInfo(kNoData);
-            else if (!SaveBeforeLeaving(false)) return;
+            else if (!SaveBeforeLeaving(true)) return;
         }
     }
     project_.ClearSections();
@@ -453,22 +479,22 @@ void CCalcDialog::OnNewProject()
     RefreshCounts();
 }
 
-bool CCalcDialog::ReadyToOpen()
+bool CCalcDialog::ReadyToOpen(bool fileChosen)
 {
     if (!project_.modified) return true;
     const UiServices::Answer answer = AskToSave();
-    if (answer == UiServices::Answer::Yes) {
-        // The user opens the file with a second command.
-        OnSaveProjectAs();
-        return false;
-    }
-    return answer == UiServices::Answer::No;
+    if (answer != UiServices::Answer::Yes) return answer == UiServices::Answer::No;
+    // A file named already (a recent one, a dropped one) opens once the project is safely saved.
+    if (fileChosen) return SaveBeforeLeaving(true);
+    // "Открыть" opens its file with a second command.
+    OnSaveProjectAs();
+    return false;
 }
 
 void CCalcDialog::OnOpenProject()
 {
-    if (!ReadyToOpen()) return;
-    const std::optional<std::string> path = services_.AskOpenPath(kProjectFiles);
+    if (!ReadyToOpen(false)) return;
+    const std::optional<std::string> path = AskPath(kProjectFiles, false);
     if (!path) return;
     OpenFromPath(*path);
 }
@@ -483,13 +509,16 @@ void CCalcDialog::OpenFromPath(const std::string& path)
     std::string previousPath = filePath_;
     try {
         OpenOutcome outcome;
+        int openError = 0;
         bool filled = false;
         {
             // One bar for the calculation of the sections and the filling of the table, in about
             // the shares of the time they take.
             const std::unique_ptr<Progress> progress = services_.BeginProgress("Открытие проекта...");
             PartProgress calculation(progress.get(), 0, kCalculationShare);
+            errno = 0;
             outcome = OpenProjectFromPath(project_, path, &calculation);
+            openError = errno;
             PartProgress fill(progress.get(), kCalculationShare, PartProgress::kWhole);
             filled = outcome == OpenOutcome::Read && table_->RefillAll(&fill);
         }
@@ -497,7 +526,7 @@ void CCalcDialog::OpenFromPath(const std::string& path)
         // "Отмена" while the sections were calculated leaves the project as it was.
         case OpenOutcome::Cancelled: return;
         // A failed open leaves the project as it was; the window keeps showing it.
-        case OpenOutcome::CannotOpen: ShowInfo("Невозможно открыть файл."); return;
+        case OpenOutcome::CannotOpen: ShowInfo(filemessages::CannotOpen(path, openError)); return;
         case OpenOutcome::WrongFormat: ShowInfo("Неправильный формат файла."); return;
         case OpenOutcome::Read: break;
         }
@@ -548,7 +577,7 @@ void CCalcDialog::OnSaveProjectAs()
         ShowInfo(kNoData);
         return;
     }
-    if (SaveWithDialog() == SaveOutcome::CannotCreate) ShowInfo(kCannotCreate);
+    SaveWithDialog();
 }
 
 void CCalcDialog::OnExit()
@@ -571,7 +600,7 @@ void CCalcDialog::OnExit()
 void CCalcDialog::OnPrintTable()
 {
     if (project_.ErrorCount() > 0) {
-        ShowInfo(kCalcErrors);
+        ShowInfo(windowmessages::CalculationErrors(project_));
         return;
     }
     PrintTable();
@@ -584,7 +613,7 @@ bool CCalcDialog::CheckDrawable()
         return false;
     }
     if (project_.ErrorCount() > 0) {
-        ShowInfo(kCalcErrors);
+        ShowInfo(windowmessages::CalculationErrors(project_));
         return false;
     }
     return true;
@@ -593,11 +622,12 @@ bool CCalcDialog::CheckDrawable()
 void CCalcDialog::OnExportDxf()
 {
     if (!CheckDrawable()) return;
-    const std::optional<std::string> path = services_.AskSavePath(kDrawingFiles);
+    const std::optional<std::string> path = AskPath(kDrawingFiles, true);
     if (!path) return;
-    const int result = ExportTo(*path);
+    int error = 0;
+    const int result = ExportTo(*path, &error);
     if (result == kExportCannotCreate) {
-        ShowInfo(kCannotCreate);
+        ShowInfo(filemessages::CannotCreate(*path, error));
         return;
     }
     // "Отмена" in the progress: no file, nothing to open.
@@ -628,7 +658,7 @@ void CCalcDialog::OnPrintCalculation()
     Section* section = CheckedSelection();
     if (!section) return;
     if (!section->IsDone()) {
-        ShowInfo(kCalcErrors);
+        ShowInfo(windowmessages::CalculationErrorInRow(table_->SelectionMark() + 1));
         return;
     }
     PrintCalculation(*section);

@@ -16,6 +16,7 @@
 namespace dunmalet { class Project; }
 class QAction;
 class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 class QMenu;
@@ -121,6 +122,7 @@ private:
     bool RunAccelerator(const QKeyEvent& key);
     void BuildRecentItems();
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
     void ShowInfo(std::string_view text);
@@ -142,28 +144,37 @@ private:
     void SavedTo(const std::string& path);
     // Writes the project over its own file; a failure is shown and leaves the modified mark.
     bool WriteOwnFile();
-    // Asks "Сохранить данные?" for a modified project as "Открыть" does; false when no file is to be
-    // opened now.
-    bool ReadyToOpen();
+    // Asks "Сохранить данные?" for a modified project; false when no file is to be opened now.
+    // "Да" before "Открыть" saves as "Сохранить как..." and leaves the opening to a second command;
+    // with the file chosen already (fileChosen), it saves as "Сохранить" and opens once saved.
+    bool ReadyToOpen(bool fileChosen);
+    // Where a file dialog begins: beside the project's own file, suggesting its name with the
+    // extension (none: the folder only), or in the folder last chosen.
+    std::string DialogStart(std::string_view extension) const;
+    // A file dialog beginning there; the folder of the chosen file is the last chosen.
+    std::optional<std::string> AskPath(const UiServices::FileType& type, bool save);
     // The end of every command that changed the project: a history step, the modified mark, the
     // undo and redo items.
     void CommandDone();
     void UpdateHistoryCommands();
     // Calculates and shows what an undo or redo changed.
     void ShowHistoryEffect(const dunmalet::EditHistory::Effect& effect);
-    // Appends the sections of a table text as one step, or shows why the text was refused.
-    void AppendTableText(std::string_view text);
+    // Appends the sections of a table text as one step, or shows why the text was refused, naming
+    // the file it came from, if any.
+    void AppendTableText(std::string_view text, const std::string& fromFile = {});
     // The drawing's refusals: no sections, or a failed one; true when it may be made.
     bool CheckDrawable();
     // The selected section for the commands that need one, after their two messages.
     dunmalet::Section* CheckedSelection();
 
     // The printouts, the scheme view and the drawing export (CCalcDialogOutputs.cpp).
+    // The print dialog, suggesting a file named after the project's.
+    gfx::PrintDialog& PrintDialog();
     void PrintTable();
     void PrintCalculation(dunmalet::Section& section);
     void ShowScheme(int position);
     // The export's result (kExportDone, kExportCannotCreate, kExportStopped), with a progress.
-    int ExportTo(const std::string& path);
+    int ExportTo(const std::string& path, int* error = nullptr);
     void ShowDrawing();
     void PrintReinforcementCheck(const dunmalet::ReinforcementCheckReport& report);
 
@@ -177,6 +188,7 @@ private:
     QLineEdit* errorCountField_ = nullptr;
     bool ended_ = false;
     std::string filePath_;           // the project's own file; empty for a new project
+    std::string lastFolder_;         // of the file last chosen in a file dialog
     dunmalet::EditHistory history_;
     RecentProjects recent_;
     QMenu* fileMenu_ = nullptr;

@@ -17,18 +17,25 @@ using dunmalet::Progress;
 using dunmalet::ReinforcementCheckReport;
 using dunmalet::Section;
 
+gfx::PrintDialog& CCalcDialog::PrintDialog()
+{
+    gfx::PrintDialog& dialog = services_.PrintDialog();
+    if (!filePath_.empty()) dialog.SuggestFile(DialogStart("pdf"));
+    return dialog;
+}
+
 void CCalcDialog::PrintTable()
 {
     MessageBoxSink sink(services_);
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
-    gfx::PrintSectionTable(project_, services_.PrintDialog(), sink, progress.get());
+    gfx::PrintSectionTable(project_, PrintDialog(), sink, progress.get());
 }
 
 void CCalcDialog::PrintCalculation(Section& section)
 {
     MessageBoxSink sink(services_);
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Печать...");
-    gfx::PrintSectionCalculation(project_, section, section.scheme, services_.PrintDialog(), sink,
+    gfx::PrintSectionCalculation(project_, section, section.scheme, PrintDialog(), sink,
                                  progress.get());
 }
 
@@ -41,19 +48,20 @@ void CCalcDialog::ShowScheme(int position)
 void CCalcDialog::PrintReinforcementCheck(const ReinforcementCheckReport& report)
 {
     MessageBoxSink sink(services_);
-    gfx::PrintReinforcementCheck(project_, report, services_.PrintDialog(), sink);
+    gfx::PrintReinforcementCheck(project_, report, PrintDialog(), sink);
 }
 
-int CCalcDialog::ExportTo(const std::string& path)
+int CCalcDialog::ExportTo(const std::string& path, int* error)
 {
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
-    return ExportDrawing(project_, path, progress.get());
+    return ExportDrawing(project_, path, progress.get(), error);
 }
 
 void CCalcDialog::ShowDrawing()
 {
     gfx::Drawing drawing;
     BuildDrawingModel(project_, drawing);
-    CDrawingDlg dialog(drawing, services_, "Заказ N " + project_.settings.orderNumber + " - чертеж", this);
+    CDrawingDlg dialog(drawing, services_, "Заказ N " + project_.settings.orderNumber + " - чертеж",
+                       DialogStart("pdf"), this);
     services_.RunModal(dialog);
 }

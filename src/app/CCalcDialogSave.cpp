@@ -10,9 +10,11 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "app/Commands.h"
+#include "platform/FileMessages.h"
 #include "model/Project.h"
 
 using dunmalet::SaveOutcome;
@@ -50,8 +52,9 @@ void CCalcDialog::OnSaveProject()
 
 bool CCalcDialog::WriteOwnFile()
 {
+    errno = 0;
     if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
-        ShowInfo("Не удалось создать файл :(");
+        ShowInfo(filemessages::CannotCreate(filePath_, errno));
         return false;
     }
     SavedTo(filePath_);
@@ -109,7 +112,7 @@ void CCalcDialog::OnOpenRecent(int k)
         // A file that is gone leaves the list; the project stays as it is.
         recent_.Remove(path);
         BuildRecentItems();
-        ShowInfo("Невозможно открыть файл.");
+        ShowInfo(filemessages::CannotOpen(path, ec ? ec.value() : ENOENT));
         return;
     }
     OpenDropped(path);
@@ -119,19 +122,30 @@ void CCalcDialog::OnOpenRecent(int k)
 
 void CCalcDialog::OpenDropped(const std::string& path)
 {
-    if (!ReadyToOpen()) return;
+    if (!ReadyToOpen(true)) return;
     OpenFromPath(path);
 }
 
-void CCalcDialog::dragEnterEvent(QDragEnterEvent* event)
+namespace {
+
+// The program reads a dropped file and leaves it where it is: a copy, whatever the source proposes
+// (a file manager proposes a move while Shift is held).
+bool AcceptAsCopy(QDropEvent& event)
 {
-    if (DroppedProject(event->mimeData())) event->acceptProposedAction();
+    if (!DroppedProject(event.mimeData()) || !event.possibleActions().testFlag(Qt::CopyAction)) return false;
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
 }
+
+}  // namespace
+
+void CCalcDialog::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(*event); }
+
+void CCalcDialog::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(*event); }
 
 void CCalcDialog::dropEvent(QDropEvent* event)
 {
-    const std::optional<std::string> path = DroppedProject(event->mimeData());
-    if (!path) return;
-    event->acceptProposedAction();
-    OpenDropped(*path);
+    if (!AcceptAsCopy(*event)) return;
+    OpenDropped(*DroppedProject(event->mimeData()));
 }

@@ -1,8 +1,11 @@
 // The section table to and from spreadsheets: the clipboard and CSV files.
 #include "app/CCalcDialog.h"
 
-#include "app/CsvExportChoice.h"
+#include <cerrno>
+#include <filesystem>
 
+#include "app/CsvExportChoice.h"
+#include "platform/FileMessages.h"
 #include "io/AtomicFile.h"
 #include "io/SectionTableText.h"
 #include "io/TextFileRead.h"
@@ -51,32 +54,36 @@ void CCalcDialog::OnExportTableCsv()
     }
     const std::string configDir = services_.ConfigDir();
     const std::optional<UiServices::SaveChoice> choice = services_.AskSavePathOfType(
-        kCsvExportTypes, csvexportchoice::ReadDecimalPoint(configDir) ? kDecimalPointType : 0);
+        kCsvExportTypes, csvexportchoice::ReadDecimalPoint(configDir) ? kDecimalPointType : 0, DialogStart("csv"));
     if (!choice) return;
+    lastFolder_ = std::filesystem::path(choice->path).parent_path().string();
     const bool decimalPoint = choice->type == kDecimalPointType;
     csvexportchoice::WriteDecimalPoint(configDir, decimalPoint);
-    if (!WriteFileAtomically(choice->path, tabletext::FormatProject(project_, decimalPoint ? tabletext::kCsvDecimalPoint
-                                                                                           : tabletext::kCsv)))
-        ShowInfo("Не удалось создать файл :(");
+    int error = 0;
+    if (!WriteFileAtomically(choice->path,
+                             tabletext::FormatProject(project_, decimalPoint ? tabletext::kCsvDecimalPoint : tabletext::kCsv),
+                             &error))
+        ShowInfo(filemessages::CannotCreate(choice->path, error));
 }
 
 void CCalcDialog::OnImportTableCsv()
 {
-    const std::optional<std::string> path = services_.AskOpenPath(kCsvFiles);
+    const std::optional<std::string> path = AskPath(kCsvFiles, false);
     if (!path) return;
+    errno = 0;
     const std::optional<std::string> text = ReadRegularFile(*path, kMaxTableBytes);
     if (!text) {
-        ShowInfo("Невозможно открыть файл.");
+        ShowInfo(filemessages::CannotOpen(*path, errno));
         return;
     }
-    AppendTableText(*text);
+    AppendTableText(*text, *path);
 }
 
-void CCalcDialog::AppendTableText(std::string_view text)
+void CCalcDialog::AppendTableText(std::string_view text, const std::string& fromFile)
 {
     const tabletext::Parsed parsed = tabletext::Parse(text);
     if (!parsed.error.empty()) {
-        ShowInfo(parsed.error);
+        ShowInfo(fromFile.empty() ? parsed.error : filemessages::AboutFile(parsed.error, fromFile));
         return;
     }
     const int selectionBefore = table_->SelectionMark();

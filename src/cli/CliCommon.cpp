@@ -1,7 +1,5 @@
 #include "cli/CliCommon.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -11,6 +9,7 @@
 
 #include "cli/StandardOutput.h"
 #include "io/AtomicFile.h"
+#include "io/FileFailureReason.h"
 #include "io/ProjectFile.h"
 #include "model/Project.h"
 
@@ -95,18 +94,6 @@ void PrintError(const std::string& text)
 
 namespace {
 
-// Why a file that a reader gave up on could not be read. The readers leave errno as the failing
-// call set it, except for what is no regular file (a folder, a device), which they refuse themselves.
-std::string OpenFailureReason(const std::string& path, int error)
-{
-    struct stat st {};
-    if (error == 0 && stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-        if (!S_ISREG(st.st_mode)) return "не обычный файл";
-    }
-    return error != 0 ? std::strerror(error) : std::string();
-}
-
 std::string WithPathAndReason(const std::string& message, const std::string& path, const std::string& reason)
 {
     return message + " " + path + (reason.empty() ? "" : ": " + reason);
@@ -149,12 +136,12 @@ bool OutputNameFits(const std::string& command, const std::string& path, std::in
 
 std::string CannotOpenMessage(const std::string& path, int error)
 {
-    return WithPathAndReason("Невозможно открыть файл.", path, OpenFailureReason(path, error));
+    return WithPathAndReason("Невозможно открыть файл.", path, dunmalet::OpenFailureReason(path, error));
 }
 
 std::string CannotCreateMessage(const std::string& path, int error)
 {
-    return WithPathAndReason("Не удалось создать файл :(", path, error != 0 ? std::strerror(error) : "");
+    return WithPathAndReason("Не удалось создать файл :(", path, dunmalet::CreateFailureReason(error));
 }
 
 int WriteOutput(const std::string& path, std::string_view bytes)

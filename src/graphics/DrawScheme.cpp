@@ -37,6 +37,15 @@ std::string Label(std::string_view prefix, double value, std::string_view unit =
     return text;
 }
 
+// A value labelled as negative ("Моп=-20.0"); one that shows as zero has no sign ("Моп=0.0").
+std::string NegatedLabel(std::string_view name, double value)
+{
+    std::string digits;
+    numberformat::AppendFixed(digits, value, 1);
+    const bool zero = digits.find_first_not_of("-0.") == std::string::npos;
+    return std::string(name) + (zero ? "0.0" : "-" + digits);
+}
+
 // The drawing state shared by the steps: the layout's mapping and the section's values.
 struct Scheme {
     Surface& g;
@@ -422,7 +431,7 @@ void DrawScheme(Surface& g, const SchemeLayout& L, const Section& section, const
                         .right = {.origin = U, .direction = -1, .baseline = Y0m, .k = kM, .s = s}};
         DrawMomentCurves(sc, loadCase, Intensity(p0, a, Lr), m, Y0m);
     }
-    g.TextOut(Z, ToDevice(kM * Mpr + (Y0m + 10)), Label("Моп=-", Mop) + Label(", Мпр=", Mpr));
+    g.TextOut(Z, ToDevice(kM * Mpr + (Y0m + 10)), NegatedLabel("Моп=", Mop) + Label(", Мпр=", Mpr));
 
     // Step 7: shear diagram, the right half mirrored below the baseline.
     const double kQ = DiagramScale(L.shearHeight, 2 * Q);

@@ -23,6 +23,12 @@ public:
     // 1..pageCount, and no "selection" choice. Nothing when the user cancels. "All pages" comes back
     // as 1..pageCount.
     virtual std::optional<PrintChoice> Run(int pageCount) = 0;
+    // For the next Run only: the paper the printout is laid out for, in millimetres, wider than high
+    // for landscape; the dialog starts with it where the printer offers it and the user has not
+    // chosen a paper for such printouts before.
+    virtual void PreferPaper(double /*widthMm*/, double /*heightMm*/) {}
+    // For the next Run only: the file suggested when printing to a file.
+    virtual void SuggestFile(std::string_view /*path*/) {}
 };
 
 // Failures of a print job ("Error StartDoc", "Error EndPage", "Error EndDoc"): shown to the user

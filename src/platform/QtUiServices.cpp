@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+
+#include "platform/FileMessages.h"
 #include "platform/QtDialogState.h"
 #include "platform/QtPrintDialog.h"
 #include "platform/QtProgressDialog.h"
@@ -37,7 +40,7 @@ UiServices::Answer QtUiServices::ShowMessage(std::string_view text, Buttons butt
     case Buttons::YesNoCancel: standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Warning, programName_,
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), standard, parent_);
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), standard, DialogParent());
     box.setEscapeButton(escape);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
@@ -48,10 +51,10 @@ UiServices::Answer QtUiServices::ShowMessage(std::string_view text, Buttons butt
 }
 
 std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<FileType>& types, std::size_t preset,
-                                                            bool save)
+                                                            const std::string& start, bool save)
 {
     CheckQtDialogState();
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -64,6 +67,11 @@ std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<Fi
     dialog.selectNameFilter(filters[static_cast<qsizetype>(preset)]);
     dialog.setDefaultSuffix(QString::fromStdString(types[preset].extension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
+    if (!start.empty()) {
+        const QFileInfo at(QString::fromStdString(start));
+        dialog.setDirectory(at.absolutePath());
+        if (!at.fileName().isEmpty()) dialog.selectFile(at.fileName());
+    }
     PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
@@ -71,28 +79,28 @@ std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<Fi
                       chosen < 0 ? preset : static_cast<std::size_t>(chosen)};
 }
 
-std::optional<std::string> QtUiServices::AskOpenPath(const FileType& type)
+std::optional<std::string> QtUiServices::AskOpenPath(const FileType& type, const std::string& start)
 {
-    const auto choice = AskPath({type}, 0, false);
+    const auto choice = AskPath({type}, 0, start, false);
     return choice ? std::optional(choice->path) : std::nullopt;
 }
 
-std::optional<std::string> QtUiServices::AskSavePath(const FileType& type)
+std::optional<std::string> QtUiServices::AskSavePath(const FileType& type, const std::string& start)
 {
-    const auto choice = AskPath({type}, 0, true);
+    const auto choice = AskPath({type}, 0, start, true);
     return choice ? std::optional(choice->path) : std::nullopt;
 }
 
 std::optional<UiServices::SaveChoice> QtUiServices::AskSavePathOfType(const std::vector<FileType>& types,
-                                                                      std::size_t preset)
+                                                                      std::size_t preset, const std::string& start)
 {
-    return AskPath(types, preset, true);
+    return AskPath(types, preset, start, true);
 }
 
 std::optional<gfx::Color> QtUiServices::AskColour(gfx::Color preset)
 {
     CheckQtDialogState();
-    const QColor chosen = QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), parent_);
+    const QColor chosen = QColorDialog::getColor(QColor(preset.r, preset.g, preset.b), DialogParent());
     if (!chosen.isValid()) return std::nullopt;
     return gfx::Color{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                       static_cast<std::uint8_t>(chosen.blue())};
@@ -120,20 +128,34 @@ void QtUiServices::SetClipboardText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-int QtUiServices::RunModal(QDialog& dialog) { return dialog.exec(); }
+int QtUiServices::RunModal(QDialog& dialog)
+{
+    // The boxes and dialogs a window opens stand over it, not over the main window, which would
+    // otherwise come up over the window as the box opens.
+    QPointer<QWidget> before = owner_;
+    owner_ = &dialog;
+    const int result = dialog.exec();
+    owner_ = before;
+    return result;
+}
+
+QWidget* QtUiServices::DialogParent() const { return owner_ ? owner_.data() : parent_.data(); }
 
 std::unique_ptr<Progress> QtUiServices::BeginProgress(std::string_view text)
 {
     return std::make_unique<QtProgressDialog>(
-        parent_, programName_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        DialogParent(), programName_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 gfx::PrintDialog& QtUiServices::PrintDialog()
 {
     // Made on first use, when the main window it stands over exists.
-    if (!printDialog_)
-        printDialog_ = std::make_unique<QtPrintDialog>(parent_, [this] {
-            ShowMessage("Не удалось создать файл :(", Buttons::Ok, Icon::Exclamation);
-        });
+    if (!printDialog_) {
+        const auto onWriteFailure = [this](const QString& file) {
+            ShowMessage(filemessages::CannotCreate(file.toStdString(), errno), Buttons::Ok, Icon::Exclamation);
+        };
+        printDialog_ = std::make_unique<QtPrintDialog>([this] { return DialogParent(); }, onWriteFailure,
+                                                       PrinterMemory(QString::fromStdString(ConfigDir() + "/print.conf")));
+    }
     return *printDialog_;
 }

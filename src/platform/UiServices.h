@@ -34,16 +34,18 @@ public:
     // (closing the box counts as Cancel, or No where there is no Cancel).
     virtual Answer ShowMessage(std::string_view text, Buttons buttons, Icon icon) = 0;
 
-    // Full path of the chosen file, or nothing when cancelled. No initial name; saving asks before
-    // an existing file is overwritten.
-    virtual std::optional<std::string> AskOpenPath(const FileType& type) = 0;
-    virtual std::optional<std::string> AskSavePath(const FileType& type) = 0;
+    // Full path of the chosen file, or nothing when cancelled; saving asks before an existing file is
+    // overwritten. `start` is where the dialog begins: a folder ending in "/", or a file whose name
+    // is suggested in its folder; empty for the dialog's own choice.
+    virtual std::optional<std::string> AskOpenPath(const FileType& type, const std::string& start = {}) = 0;
+    virtual std::optional<std::string> AskSavePath(const FileType& type, const std::string& start = {}) = 0;
     // The same with a choice of types, `preset` selected at first: the path and the type chosen.
     struct SaveChoice {
         std::string path;
         std::size_t type;
     };
-    virtual std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset) = 0;
+    virtual std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset,
+                                                        const std::string& start = {}) = 0;
 
     // The colour dialog preset to a colour; nothing when cancelled.
     virtual std::optional<gfx::Color> AskColour(gfx::Color preset) = 0;

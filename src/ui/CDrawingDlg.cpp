@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
+
 #include "graphics/PrintDrawing.h"
+#include "platform/FileMessages.h"
 #include "platform/MessageBoxSink.h"
 #include "platform/QtDrawingPdf.h"
 #include "platform/UiServices.h"
@@ -19,8 +22,10 @@ const UiServices::FileType kPdfFiles{"Файлы *.pdf", "*.pdf", "pdf"};
 
 }  // namespace
 
-CDrawingDlg::CDrawingDlg(const gfx::Drawing& drawing, UiServices& services, std::string documentName, QWidget* parent)
-    : QDialog(parent), drawing_(drawing), services_(services), documentName_(std::move(documentName))
+CDrawingDlg::CDrawingDlg(const gfx::Drawing& drawing, UiServices& services, std::string documentName,
+                         std::string fileStart, QWidget* parent)
+    : QDialog(parent), drawing_(drawing), services_(services), documentName_(std::move(documentName)),
+      fileStart_(std::move(fileStart))
 {
     setWindowTitle(QStringLiteral("Просмотр чертежа"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -41,10 +46,12 @@ CDrawingDlg::CDrawingDlg(const gfx::Drawing& drawing, UiServices& services, std:
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Колесо: масштаб, перетаскивание: сдвиг, PgUp/PgDn: листы"), this));
+    buttons->addWidget(new QLabel(QStringLiteral("Колесо: масштаб, перетаскивание: сдвиг, PgUp/PgDn, Home/End: листы"), this));
     layout->addLayout(buttons);
     canvas_ = new DrawingCanvas(drawing_, this);
     layout->addWidget(canvas_, 1);
+    status_ = new QLabel(this);
+    layout->addWidget(status_);
     resize(1200, 800);
     canvas_->setFocus();
     canvas_->ShowAll();
@@ -53,7 +60,8 @@ CDrawingDlg::CDrawingDlg(const gfx::Drawing& drawing, UiServices& services, std:
 void CDrawingDlg::keyPressEvent(QKeyEvent* event)
 {
     // The sheet keys act wherever the focus is in the window.
-    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+    const int key = event->key();
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp || key == Qt::Key_Home || key == Qt::Key_End) {
         QCoreApplication::sendEvent(canvas_, event);
         return;
     }
@@ -62,16 +70,24 @@ void CDrawingDlg::keyPressEvent(QKeyEvent* event)
 
 void CDrawingDlg::OnShowAll() { canvas_->ShowAll(); }
 
+QString CDrawingDlg::StatusText() const { return status_->text(); }
+
 void CDrawingDlg::OnPrint()
 {
     MessageBoxSink sink(services_);
-    gfx::PrintDrawing(drawing_, services_.PrintDialog(), sink, documentName_);
+    gfx::PrintDialog& dialog = services_.PrintDialog();
+    if (!fileStart_.empty() && fileStart_.back() != '/') dialog.SuggestFile(fileStart_);
+    // A sheet shrunk to fit smaller paper is no longer measured off at its scale: say by how much.
+    if (const std::optional<double> reduction = gfx::PrintDrawing(drawing_, dialog, sink, documentName_))
+        status_->setText(QString::fromStdString(gfx::PrintScaleText(*reduction)));
 }
 
 void CDrawingDlg::OnSavePdf()
 {
-    const std::optional<std::string> path = services_.AskSavePath(kPdfFiles);
+    const std::optional<std::string> path = services_.AskSavePath(kPdfFiles, fileStart_);
     if (!path) return;
-    if (!SaveDrawingPdf(drawing_, AllSheets(drawing_), *path))
-        services_.ShowMessage("Не удалось создать файл :(", UiServices::Buttons::Ok, UiServices::Icon::Exclamation);
+    errno = 0;
+    if (SaveDrawingPdf(drawing_, AllSheets(drawing_), *path)) return;
+    services_.ShowMessage(filemessages::CannotCreate(*path, errno), UiServices::Buttons::Ok,
+                          UiServices::Icon::Exclamation);
 }

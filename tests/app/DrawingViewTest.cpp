@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, DrawingViewStandsAfterTheExportAndRefusesWhatTheExportRef
     services.messages.clear();
     OpenExample();
     Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{kRowEightFails});
     EXPECT_TRUE(services.modalTitles.empty());
 
     services.messages.clear();
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, DrawingViewGoesSheetBySheetZoomsAroundThePointerPrintsAnd
         EXPECT_EQ(std::string(head), "%PDF");
         EXPECT_TRUE(services.messages.empty());
         dialog.OnSavePdf();
-        EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
+        EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotCreateText(Path("no-such-folder/d.pdf"))});
         ran = true;
         return int(QDialog::Rejected);
     };

@@ -30,6 +30,10 @@ class FakePrintDialog : public gfx::PrintDialog {
 public:
     int runs = 0;
     int lastPageCount = 0;
+    std::vector<std::pair<double, double>> preferredPapers;
+    std::vector<std::string> suggestedFiles;
+    void PreferPaper(double widthMm, double heightMm) override { preferredPapers.emplace_back(widthMm, heightMm); }
+    void SuggestFile(std::string_view path) override { suggestedFiles.emplace_back(path); }
     std::optional<gfx::PrintChoice> Run(int pageCount) override
     {
         ++runs;
@@ -72,6 +76,7 @@ public:
     std::deque<std::optional<std::string>> openPaths;
     std::vector<FileType> saveTypes, openTypes;         // of a choice of types, the one preset
     std::deque<std::size_t> saveTypeAnswers;            // the type chosen; the preset when none is scripted
+    std::vector<std::string> saveStarts, openStarts;    // where each dialog began
     std::optional<gfx::Color> colourAnswer;
     std::vector<gfx::Color> colourPresets;
     std::vector<std::string> shellOpened;
@@ -96,19 +101,23 @@ public:
         answers.pop_front();
         return a;
     }
-    std::optional<std::string> AskOpenPath(const FileType& type) override
+    std::optional<std::string> AskOpenPath(const FileType& type, const std::string& start = {}) override
     {
         openTypes.push_back(type);
+        openStarts.push_back(start);
         return Next(openPaths, "open");
     }
-    std::optional<std::string> AskSavePath(const FileType& type) override
+    std::optional<std::string> AskSavePath(const FileType& type, const std::string& start = {}) override
     {
         saveTypes.push_back(type);
+        saveStarts.push_back(start);
         return Next(savePaths, "save");
     }
-    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset) override
+    std::optional<SaveChoice> AskSavePathOfType(const std::vector<FileType>& types, std::size_t preset,
+                                                const std::string& start = {}) override
     {
         saveTypes.push_back(types.at(preset));
+        saveStarts.push_back(start);
         const std::optional<std::string> path = Next(savePaths, "save");
         std::size_t type = preset;
         if (!saveTypeAnswers.empty()) type = saveTypeAnswers.front(), saveTypeAnswers.pop_front();

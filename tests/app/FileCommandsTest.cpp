@@ -64,9 +64,9 @@ TEST_F(MainWindowTest, FailedOpenShowsItsMessageAndLeavesTheWindowAsItWas)
 
     struct Case {
         std::string path;
-        const char* message;
+        std::string message;
     };
-    for (const Case& c : {Case{Path("missing.dml"), "Невозможно открыть файл."},
+    for (const Case& c : {Case{Path("missing.dml"), CannotOpenText(Path("missing.dml"))},
                           Case{garbage, "Неправильный формат файла."}}) {
         services.messages.clear();
         services.answers = {Answer::No};   // do not save first
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheFileNamesItInTheCaptionAndClearsTheMark)
     services.savePaths.push_back(Path("no-such-folder/x.dml"));
     window->SetModified();
     window->OnSaveProjectAs();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotCreateText(Path("no-such-folder/x.dml"))});
     EXPECT_EQ(project.modified, 1);
     EXPECT_EQ(window->windowTitle(), "objekt.dml* - " + kTitle);
 }
@@ -166,7 +166,7 @@ const LeaveCase kLeaveCases[] = {
     {"No", Answer::No, std::nullopt, false, true, {}},
     {"YesThenDialogCancelled", Answer::Yes, std::nullopt, true, false, {}},
     {"YesAndWritten", Answer::Yes, "kept.dml", true, true, {}},
-    {"YesButCannotCreate", Answer::Yes, "no-such-folder/kept.dml", true, false, {"Не удалось создать файл :("}},
+    {"YesButCannotCreate", Answer::Yes, "no-such-folder/kept.dml", true, false, {"cannot create"}},
 };
 
 class LeaveModifiedProject : public MainWindowTest, public ::testing::WithParamInterface<LeaveCase> {
@@ -188,7 +188,8 @@ protected:
     void CheckMessagesAndFile()
     {
         std::vector<std::string> expected{"Сохранить данные?"};
-        for (const std::string& m : GetParam().extraMessages) expected.push_back(m);
+        for (const std::string& m : GetParam().extraMessages)
+            expected.push_back(m == "cannot create" ? CannotCreateText(Path(*GetParam().savePath)) : m);
         EXPECT_EQ(services.Texts(), expected);
         EXPECT_EQ(services.saveTypes.size(), GetParam().askSave ? 1u : 0u);
         if (GetParam().savePath && GetParam().goesOn) {
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, NewOnAnUnmodifiedProjectEmptiesItWithoutAsking)
 TEST_F(MainWindowTest, AFileNamedAtStartUpIsOpenedOrItsFailureShown)
 {
     window->OpenAtStartup(Path("missing.dml"));
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Невозможно открыть файл."});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotOpenText(Path("missing.dml"))});
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_EQ(EnabledCommands(), kAlwaysOn);
     EXPECT_TRUE(services.openTypes.empty());

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, LetterKeysReachTheirCommandsWhileTheTableHasTheFocus)
     Press(Qt::Key_D, Qt::ControlModifier);       // export
     Press(Qt::Key_P, Qt::ControlModifier);       // table printout
     EXPECT_EQ(services.Texts(),
-              (std::vector<std::string>{"Ошибки в расчете", "Ошибки в расчете", "Ошибки в расчете"}));
+              (std::vector<std::string>{kRowEightFails, kRowEightFails, kRowEightFails}));
     Press(Qt::Key_S);
     EXPECT_EQ(services.modalTitles.size(), 1u);
     Press(Qt::Key_F1, Qt::NoModifier, window->Button(button::kAdd));
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, LettersOfARussianLayoutActAsTheLatinLettersOnTheSameKeys)
     EXPECT_EQ(services.printDialog.runs, 1);
     Press(0x0417, Qt::ControlModifier);     // Ctrl+З: table printout, refused for the failed row
     Press(0x0412, Qt::ControlModifier);     // Ctrl+В: export, refused as well
-    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Ошибки в расчете", "Ошибки в расчете"}));
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{kRowEightFails, kRowEightFails}));
 
     services.savePaths.push_back(std::nullopt);
     services.openPaths.push_back(std::nullopt);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -65,6 +67,17 @@ protected:
         return on;
     }
     static bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+    // The window's file messages: the program's text, then the file and the system's reason.
+    static std::string CannotOpenText(const std::string& path, int error = ENOENT)
+    {
+        return "Невозможно открыть файл.\n" + path + ": " + std::strerror(error);
+    }
+    static std::string CannotCreateText(const std::string& path, int error = ENOENT)
+    {
+        return "Не удалось создать файл :(\n" + path + ": " + std::strerror(error);
+    }
+    // The example's failed section is its eighth row.
+    static inline const std::string kRowEightFails = "Ошибки в расчете\nстрока 8";
 
     static constexpr int kAllCommands[] = {
         cmd::kNewProject,   cmd::kOpenProject,   cmd::kPrintTable,        cmd::kSaveProjectAs,

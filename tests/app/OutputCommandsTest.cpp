@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, TablePrintoutIsRefusedWhileASectionHasErrors)
 {
     OpenExample();
     window->OnPrintTable();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{kRowEightFails});
     EXPECT_EQ(services.printDialog.runs, 0);
 
     services.messages.clear();
@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, ExportChecksForDataThenErrorsThenWritesAndOpensTheDrawing
     services.messages.clear();
     OpenExample();
     window->OnExportDxf();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{kRowEightFails});
     EXPECT_TRUE(services.saveTypes.empty());
 
     services.messages.clear();
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, ExportChecksForDataThenErrorsThenWritesAndOpensTheDrawing
     window->OnExportDxf();   // cancelled
     EXPECT_TRUE(services.messages.empty());
     window->OnExportDxf();   // cannot create
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotCreateText(Path("no-such-folder/d.dxf"))});
     EXPECT_TRUE(services.shellOpened.empty());
     window->OnExportDxf();
     EXPECT_EQ(services.messages.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, AFailedSectionIsNotPrintedButItsSchemeIsShown)
     OpenExample();
     window->Table().SetRowSelectedFocused(7);
     window->OnPrintCalculation();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{kRowEightFails});
     EXPECT_EQ(services.printDialog.runs, 0);
     window->OnShowScheme();
     EXPECT_EQ(services.modalTitles.size(), 1u);

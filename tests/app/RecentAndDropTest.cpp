@@ -25,6 +25,14 @@ protected:
         std::filesystem::copy_file(Example(), Path(name));
         return Path(name);
     }
+    // The size of the example file once one of its eight sections is deleted.
+    static constexpr std::uintmax_t kSevenSections = 890u - 92u;
+    void DeleteFirstSection()
+    {
+        services.answers.push_back(Answer::Ok);
+        window->Table().SetRowSelectedFocused(0);
+        window->OnDeleteSection();
+    }
     void Drop(const std::vector<std::string>& paths)
     {
         QMimeData data;
@@ -86,7 +94,7 @@ TEST_F(RecentAndDrop, ARecentItemOpensAfterTheQuestionAndAMissingFileLeavesTheLi
     services.messages.clear();
     std::filesystem::remove(Example());
     window->RecentAction(1)->trigger();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Невозможно открыть файл."});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotOpenText(Example())});
     EXPECT_EQ(RecentTexts(), std::vector<std::string>{"1 a.dml"});
     EXPECT_EQ(window->windowTitle().toStdString(), "a.dml - Дунмалет 1.3");
     EXPECT_EQ(project.sectionCount, 8);
@@ -108,6 +116,67 @@ TEST_F(RecentAndDrop, ADroppedProjectOpensAsOpenWouldAndAnythingElseIsIgnored)
     Drop({CopyOfExample("b.dml")});
     EXPECT_EQ(services.Texts(), std::vector<std::string>{"Сохранить данные?"});
     EXPECT_EQ(window->windowTitle().toStdString(), "with-errors.dml* - Дунмалет 1.3");
+}
+
+// "Да" to "Сохранить данные?" before a recent file or a dropped one: the project goes to its own
+// file first, without a dialog, and only then is the chosen file opened; a failed save opens nothing.
+TEST_F(RecentAndDrop, YesSavesToTheOwnFileThenOpensTheChosenFile)
+{
+    struct Case {
+        const char* name;
+        bool drop;
+        bool saveFails;
+    };
+    for (const Case c : {Case{"recent", false, false}, Case{"drop", true, false}, Case{"recent, save fails", false, true},
+                         Case{"drop, save fails", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string other = Path(std::string("other-") + (c.drop ? "d" : "r") + (c.saveFails ? "f" : "") + ".dml");
+        std::filesystem::copy_file(DUNMALET_SOURCE_DIR "/examples/example.dml", other);
+        window->OpenAtStartup(other);
+        std::filesystem::remove(Example());
+        std::filesystem::copy_file(DUNMALET_SOURCE_DIR "/examples/with-errors.dml", Example());
+        OpenExample();
+        DeleteFirstSection();
+        if (c.saveFails) {
+            std::filesystem::remove(Example());
+            std::filesystem::create_directory(Example());
+        }
+        services.messages.clear();
+        services.answers = {Answer::Yes};
+        if (c.drop) Drop({other});
+        else window->RecentAction(1)->trigger();
+
+        EXPECT_TRUE(services.saveTypes.empty());
+        if (c.saveFails) {
+            EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Сохранить данные?", CannotCreateText(Example(), EISDIR)}));
+            EXPECT_EQ(window->windowTitle().toStdString(), "with-errors.dml* - Дунмалет 1.3");
+            EXPECT_EQ(project.sectionCount, 7);
+            std::filesystem::remove(Example());
+        } else {
+            EXPECT_EQ(services.Texts(), std::vector<std::string>{"Сохранить данные?"});
+            EXPECT_EQ(std::filesystem::file_size(Example()), kSevenSections);
+            EXPECT_EQ(window->windowTitle().toStdString(), std::filesystem::path(other).filename().string() + " - Дунмалет 1.3");
+            EXPECT_EQ(project.modified, 0);
+        }
+    }
+}
+
+// A file dragged from a file manager is copied into the program, never moved away from its folder.
+TEST_F(RecentAndDrop, ADropIsTakenAsACopyWhateverTheSourceProposes)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Example()))});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(project.sectionCount, 8);
+    EXPECT_TRUE(FileExists(Example()));
 }
 
 }  // namespace

@@ -89,29 +89,40 @@ TEST_F(SaveCommand, AFailedWriteKeepsTheFileAndTheMark)
     DeleteSelected();
     MakeOwnFileUnwritable();
     Press(Qt::Key_F2);
-    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Удалить сечение?", "Не удалось создать файл :("}));
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Удалить сечение?", CannotCreateText(Example(), EISDIR)}));
     EXPECT_TRUE(std::filesystem::is_directory(Example()));
     EXPECT_EQ(project.modified, 1);
     EXPECT_EQ(window->windowTitle(), "with-errors.dml* - " + kTitle);
 }
 
-// Exit answered "Да" saves as "Сохранить" does; a failed write keeps the program running.
-TEST_F(SaveCommand, ExitAnsweredYesWritesTheOwnFile)
+// Exit and "Новый" answered "Да" save as "Сохранить" does, without a dialog; a failed write keeps the
+// program running and the project as it is.
+TEST_F(SaveCommand, ExitAndNewAnsweredYesWriteTheOwnFile)
 {
-    OpenExample();
-    DeleteSelected();
-    MakeOwnFileUnwritable();
-    services.answers = {Answer::Yes};
-    window->OnExit();
-    EXPECT_FALSE(window->HasEnded());
-    EXPECT_EQ(services.Texts().back(), "Не удалось создать файл :(");
+    for (const bool exit : {false, true}) {
+        SCOPED_TRACE(exit ? "exit" : "new");
+        std::filesystem::remove_all(Example());
+        std::filesystem::copy_file(DUNMALET_SOURCE_DIR "/examples/with-errors.dml", Example());
+        OpenExample();
+        DeleteSelected();
+        MakeOwnFileUnwritable();
+        const auto leave = [&] {
+            services.answers = {Answer::Yes};
+            if (exit) window->OnExit();
+            else window->OnNewProject();
+        };
+        leave();
+        EXPECT_FALSE(window->HasEnded());
+        EXPECT_EQ(project.sectionCount, 7);
+        EXPECT_EQ(services.Texts().back(), CannotCreateText(Example(), EISDIR));
 
-    std::filesystem::remove(Example());
-    services.answers = {Answer::Yes};
-    window->OnExit();
-    EXPECT_TRUE(window->HasEnded());
-    EXPECT_TRUE(services.saveTypes.empty());
-    EXPECT_EQ(Size(Example()), 890u - 92u);
+        std::filesystem::remove(Example());
+        leave();
+        EXPECT_EQ(window->HasEnded(), exit);
+        EXPECT_EQ(project.sectionCount, 0);
+        EXPECT_TRUE(services.saveTypes.empty());
+        EXPECT_EQ(Size(Example()), 890u - 92u);
+    }
 }
 
 TEST_F(SaveCommand, NewDropsTheFileSoSaveNoLongerWritesIt)

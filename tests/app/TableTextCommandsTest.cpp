@@ -133,8 +133,8 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     window->OnImportTableCsv();
     window->OnImportTableCsv();
     window->OnImportTableCsv();
-    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Строка 1, столбец «Модуль деформации кладки E»: Введите число",
-                                                          "Невозможно открыть файл."}));
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{"Строка 1, столбец «Модуль деформации кладки E»: Введите число\n" + Path("bad.csv"),
+                                                          CannotOpenText(Path("missing.csv"))}));
     EXPECT_EQ(project.sectionCount, 0);
 
     // A failed export says so.
@@ -143,7 +143,7 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     services.messages.clear();
     services.savePaths = {Path("no-such-folder/t.csv")};
     window->OnExportTableCsv();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Не удалось создать файл :("});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{CannotCreateText(Path("no-such-folder/t.csv"))});
 }
 
 // The decimal point chosen in the export's file dialog writes the "," CSV and is offered first from

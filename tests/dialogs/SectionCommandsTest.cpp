@@ -424,7 +424,7 @@ TEST_F(SectionCommands, ResultsShowTheSelectedSectionAndPrintStaysOpen)
     EXPECT_EQ(text.rfind("\t\t\tСечение №\t" + std::to_string(project.Sections()[7]->number) + "\n\nОшибки в расчете:\n\n", 0),
               0u);
     EXPECT_EQ(printsWhileOpen, 1);
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете\nстрока 8"});
     EXPECT_EQ(services.printDialog.runs, 0);
     EXPECT_EQ(window->focusWidget(), &window->Table());
 

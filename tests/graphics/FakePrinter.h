@@ -80,6 +80,9 @@ public:
     bool cancel = false;
     int from = 0, to = 0;          // 0: the whole range offered
     std::vector<int> offered;      // the page counts the dialog was shown with
+    std::vector<std::pair<double, double>> papers;   // asked for before each run, in mm
+
+    void PreferPaper(double widthMm, double heightMm) override { papers.emplace_back(widthMm, heightMm); }
 
     std::optional<gfx::PrintChoice> Run(int pageCount) override
     {

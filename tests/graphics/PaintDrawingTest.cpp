@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graphics/PaintDrawing.h"
 #include "graphics/PrintDrawing.h"
 #include "graphics/RecordingSurface.h"
@@ -118,4 +120,51 @@ TEST(PrintDrawing, PagesChosenInTheDialogOneSheetEachTurnedOnPortraitPaper)
     dialog.log->failEndDoc = true;
     PrintDrawing(d, dialog, messages, "Чертеж");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Error EndDoc"});
+}
+
+// The drawing's sheets are measured off with a scale rule: each is printed at its true size where
+// the paper holds it, and a smaller paper's reduction is told.
+TEST(PrintDrawing, AsksForTheSheetsPaperAndPrintsAtTrueSizeWhereItFits)
+{
+    Drawing d;
+    d.sheets = {{0, 0}};
+    d.texts = {{10, -10, 3, 0, 0, "один"}};
+    d.Index();
+    constexpr double kTrue = 600 / 25.4;   // device units per millimetre at 600 dpi
+    struct Case {
+        const char* paper;
+        int horzRes, vertRes;
+        double fitted;      // device units per millimetre of the sheet as large as it fits
+        const char* said;
+    };
+    const Case cases[] = {
+        {"A2 landscape", 14032, 9922, 14032 / 594.0, "Масштаб печати 1:1"},
+        {"A1 landscape", 19866, 14031, 14031 / 420.0, "Масштаб печати 1:1"},
+        {"A4 portrait, turned", 4960, 7016, 4960 / 420.0, "Масштаб печати 1:2"},
+        {"wide paper, upright", 4960, 3600, 4960 / 594.0, "Масштаб печати 1:2,8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        FakePrintDialog dialog;
+        dialog.log->horzRes = c.horzRes;
+        dialog.log->vertRes = c.vertRes;
+        RecordedMessages messages;
+        const std::optional<double> reduction = PrintDrawing(d, dialog, messages, "Чертеж");
+        EXPECT_EQ(dialog.papers, (std::vector<std::pair<double, double>>{{594, 420}}));
+        ASSERT_TRUE(reduction.has_value());
+        const double expected = std::max(1.0, kTrue / c.fitted);
+        EXPECT_NEAR(*reduction, expected, 1e-9);
+        EXPECT_EQ(PrintScaleText(*reduction), c.said);
+        const auto calls = dialog.log->Page(0);
+        const DrawCall* text = nullptr;
+        for (const auto& call : calls)
+            if (call.op == DrawCall::Op::PlacedText) text = &call;
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->height, 3 * kTrue / expected, 1e-9);
+    }
+
+    FakePrintDialog cancelled;
+    cancelled.cancel = true;
+    RecordedMessages messages;
+    EXPECT_FALSE(PrintDrawing(d, cancelled, messages, "Чертеж").has_value());
 }

@@ -155,9 +155,9 @@ TEST_F(Scheme, LabelsAndTheirPlaces)
     EXPECT_NE(rec.FindText("a=60.0см"), nullptr);
     EXPECT_NE(rec.FindText("Lр=220.5см"), nullptr);
 
-    const DrawCall* moments = rec.FindTextStartingWith("Моп=-");
+    const DrawCall* moments = rec.FindTextStartingWith("Моп=");
     ASSERT_NE(moments, nullptr);
-    EXPECT_EQ(moments->text, "Моп=-0.0, Мпр=10.0");
+    EXPECT_EQ(moments->text, "Моп=0.0, Мпр=10.0");
     EXPECT_NE(rec.FindText("Qmin=-50.0 ,Qmax=50.0"), nullptr);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Scheme, SectionWithoutLoadDrawsFlatBaselines)
         Draw();
         EXPECT_EQ(LinesAfter("Эпюра M, кН*м").size(), 1u) << loadCase;
         EXPECT_EQ(LinesAfter("Эпюра Q, кН").size(), 1u) << loadCase;
-        EXPECT_NE(rec.FindText("Моп=-0.0, Мпр=0.0"), nullptr);
+        EXPECT_NE(rec.FindText("Моп=0.0, Мпр=0.0"), nullptr);
         EXPECT_NE(rec.FindText("Qmin=-0.0 ,Qmax=0.0"), nullptr);
     }
 }
@@ -346,4 +346,18 @@ TEST_F(Scheme, ASpanThatFitsKeepsTheHeightsScale)
     }
     gfx::PrintSheet sheet = A4At600Dpi();
     EXPECT_DOUBLE_EQ(gfx::FittedScale(gfx::SheetSchemeLayout(sheet), 2 * 30 + 240), 10);
+}
+
+// The support moment is labelled as a negative value, but a moment that shows as zero has no sign.
+TEST_F(Scheme, SupportMomentLabelHasNoMinusBeforeZero)
+{
+    const struct { double moment; const char* label; } cases[] = {
+        {20, "Моп=-20.0"}, {0.26, "Моп=-0.3"}, {0, "Моп=0.0"}, {0.04, "Моп=0.0"}, {-0.0, "Моп=0.0"}};
+    for (const auto& c : cases) {
+        scheme.supportMoment = c.moment;
+        Draw();
+        const DrawCall* label = rec.FindTextStartingWith("Моп=");
+        ASSERT_NE(label, nullptr) << c.moment;
+        EXPECT_EQ(label->text.substr(0, label->text.find(',')), c.label) << c.moment;
+    }
 }

@@ -127,7 +127,7 @@ TEST_F(SectionPrintout, SchemeSheetOfASingleSpanSection)
     for (const auto& c : page) ellipses += c.op == DrawCall::Op::Ellipse;
     EXPECT_EQ(ellipses, 2);
     bool momentLabel = false;
-    for (const auto& t : TextsOf(page)) momentLabel = momentLabel || t.rfind("Моп=-0.0, Мпр=", 0) == 0;
+    for (const auto& t : TextsOf(page)) momentLabel = momentLabel || t.rfind("Моп=0.0, Мпр=", 0) == 0;
     EXPECT_TRUE(momentLabel);
     // The caption at (22, T + 1) in the sheet font.
     const DrawCall* caption = FindText(page, "Сечение №1");
