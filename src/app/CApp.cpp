@@ -1,11 +1,7 @@
 #include "app/CApp.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
@@ -15,6 +11,7 @@
 #include "model/Project.h"
 #include "platform/QtUiServices.h"
 #include "platform/RussianFileDialog.h"
+#include "platform/ShippedFiles.h"
 #include "ui/DialogUnits.h"
 
 using dunmalet::Project;
@@ -28,9 +25,10 @@ int CApp::Run(int argc, char** argv)
     OutOfMemoryGuardedApplication app(argc, argv);
     // The accessibility bridge asks the session bus whether assistive technology is running when the
     // first button gets its text; the connection to the bus is made meanwhile, beside the window.
-    WarmUpThread bus([] { QDBusConnection::sessionBus(); });
+    WarmUpThread bus(ConnectSessionBus);
     // The window's first text needs the font configuration: nothing measures text before this.
     fonts.Wait();
+    LoadShippedFonts();
     QApplication::setApplicationName(QStringLiteral("dunmalet"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setFont(du::DialogFont());
@@ -38,7 +36,7 @@ int CApp::Run(int argc, char** argv)
 
     // Qt's own buttons and dialogs speak Russian whatever the desktop's language.
     QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QtTranslationsFolder()))
         QApplication::installTranslator(&qtRussian);
     MissingRussianTexts missing;
     QApplication::installTranslator(&missing);
@@ -56,9 +54,7 @@ int CApp::Run(int argc, char** argv)
         window.show();
         RunCatchingOutOfMemory(services, [&] { window.OpenAtStartup(args.at(1).toStdString()); });
     }
-    // The program's icon (its resource lives in the executable) for every window. Drawing it from
-    // its SVG loads the SVG modules, so it comes once the window is on the screen.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/dunmalet/icon.svg"))); });
+    SetProgramIconLater();
     window.exec();
     return 0;
 }

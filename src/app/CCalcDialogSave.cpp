@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "app/Commands.h"
+#include "app/Utf8Path.h"
 #include "platform/FileMessages.h"
 #include "model/Project.h"
 
@@ -108,7 +109,7 @@ void CCalcDialog::OnOpenRecent(int k)
     if (k < 0 || k >= static_cast<int>(paths.size())) return;
     const std::string path = paths[static_cast<size_t>(k)];
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::exists(Utf8Path(path), ec)) {
         // A file that is gone leaves the list; the project stays as it is.
         recent_.Remove(path);
         BuildRecentItems();

@@ -2,15 +2,19 @@
 
 #include <filesystem>
 
+#include "app/Utf8Path.h"
+
 namespace installlayout {
 
 namespace {
 
 constexpr const char* kHelpPageName = "О программе.htm";
+// What the Windows installer leaves beside the program it installed.
+constexpr const char* kUninstallerName = "uninstall.exe";
 
 std::filesystem::path SharedData(const std::string& executableDir)
 {
-    return std::filesystem::path(executableDir).parent_path() / "share" / "dunmalet";
+    return Utf8Path(executableDir).parent_path() / "share" / "dunmalet";
 }
 
 }  // namespace
@@ -18,7 +22,8 @@ std::filesystem::path SharedData(const std::string& executableDir)
 bool IsInstalled(const std::string& executableDir)
 {
     std::error_code ignored;
-    return std::filesystem::path(executableDir).filename() == "bin" &&
+    if (std::filesystem::is_regular_file(Utf8Path(executableDir) / kUninstallerName, ignored)) return true;
+    return Utf8Path(executableDir).filename() == "bin" &&
            std::filesystem::is_directory(SharedData(executableDir), ignored);
 }
 
@@ -26,8 +31,8 @@ std::string HelpPage(const std::string& executableDir)
 {
     const std::string beside = executableDir + "/Help/" + kHelpPageName;
     std::error_code ignored;
-    if (std::filesystem::exists(beside, ignored) || !IsInstalled(executableDir)) return beside;
-    return (SharedData(executableDir) / "help" / kHelpPageName).string();
+    if (std::filesystem::exists(Utf8Path(beside), ignored) || !IsInstalled(executableDir)) return beside;
+    return Utf8String(SharedData(executableDir) / "help" / Utf8Path(kHelpPageName));
 }
 
 }  // namespace installlayout

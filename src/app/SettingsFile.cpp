@@ -1,10 +1,10 @@
 #include "app/SettingsFile.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "app/InstallLayout.h"
+#include "app/Utf8Path.h"
+#include "app/WritableFolder.h"
 #include "io/AtomicFile.h"
 #include "io/TextFileRead.h"
 
@@ -15,7 +15,7 @@ namespace settingsfile {
 
 std::string PathFor(const std::string& executableDir, const std::string& configDir)
 {
-    if (!installlayout::IsInstalled(executableDir) && access(executableDir.c_str(), W_OK) == 0)
+    if (!installlayout::IsInstalled(executableDir) && IsWritableFolder(executableDir))
         return executableDir + "/" + kFileName;
     return configDir + "/" + kFileName;
 }
@@ -33,7 +33,7 @@ std::optional<gfx::Color> ReadColour(const std::string& path)
 bool WriteColour(const std::string& path, gfx::Color colour)
 {
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::filesystem::create_directories(Utf8Path(path).parent_path(), ignored);
     const char bytes[4] = {static_cast<char>(colour.r), static_cast<char>(colour.g),
                            static_cast<char>(colour.b), 0};
     return WriteFileAtomically(path, std::string_view(bytes, sizeof bytes));

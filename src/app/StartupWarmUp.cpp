@@ -1,7 +1,5 @@
 #include "app/StartupWarmUp.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <system_error>
 
 WarmUpThread::WarmUpThread(std::function<void()> work)
@@ -18,11 +16,4 @@ WarmUpThread::~WarmUpThread() { Wait(); }
 void WarmUpThread::Wait()
 {
     if (thread_.joinable()) thread_.join();
-}
-
-void LoadFontConfiguration()
-{
-    // Safe against a second caller: the toolkit's font database calls it again and gets the
-    // configuration loaded here.
-    FcInit();
 }

@@ -20,5 +20,13 @@ private:
 };
 
 // Parses the system's font configuration: the largest single step before the first text can be
-// measured. Needs no application object.
+// measured. Needs no application object. Windows has no such step.
 void LoadFontConfiguration();
+
+// Connects to the session bus, which the accessibility bridge asks when the first button gets its
+// text. Windows has none.
+void ConnectSessionBus();
+
+// Gives every window the program's icon once the main window is on the screen: drawing it from its
+// SVG loads the SVG modules. A Windows program's windows take it from the executable's resources.
+void SetProgramIconLater();

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/HeadlessPlatform.h"
+#include "platform/ShippedFiles.h"
 
 namespace {
 
@@ -19,9 +21,10 @@ void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString&
 OffscreenApplication::OffscreenApplication(int argc, char** argv) : argc_(argc)
 {
     if (QGuiApplication::instance()) return;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    PreferHeadlessPlatform();
     qInstallMessageHandler(ToolkitErrorsOnly);
     app_ = std::make_unique<QGuiApplication>(argc_, argv);
+    LoadShippedFonts();
 }
 
 OffscreenApplication::~OffscreenApplication() = default;

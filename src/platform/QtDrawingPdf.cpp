@@ -15,6 +15,7 @@
 #include "io/ByteOutput.h"
 #include "platform/AtomicFileDevice.h"
 #include "platform/QtSurface.h"
+#include "platform/ShippedFiles.h"
 
 using dunmalet::ByteOutput;
 
@@ -28,8 +29,13 @@ constexpr int kResolution = 2540;
 const gfx::TrueTypeFont* SheetFont()
 {
     static const std::optional<gfx::TrueTypeFont> font = []() -> std::optional<gfx::TrueTypeFont> {
-        // Where the distributions put Liberation Sans; then the fonts folders Qt knows of.
-        QStringList candidates = {
+        // The copy a Windows program brings along; where the distributions put Liberation Sans;
+        // then the fonts folders Qt knows of.
+        QStringList candidates;
+        if (const QString shipped = ShippedFontFile(QStringLiteral("LiberationSans-Regular.ttf"));
+            !shipped.isEmpty())
+            candidates << shipped;
+        candidates += {
             QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
             QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
             QStringLiteral("/usr/share/fonts/liberation-sans/LiberationSans-Regular.ttf"),

@@ -12,11 +12,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
 
+#include "platform/ConfigFolder.h"
 #include "platform/FileMessages.h"
 #include "platform/QtDialogState.h"
 #include "platform/QtPrintDialog.h"
@@ -118,7 +118,7 @@ std::string QtUiServices::ExecutableDir()
 
 std::string QtUiServices::ConfigDir()
 {
-    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/dunmalet").toStdString();
+    return ProgramConfigFolder().toStdString();
 }
 
 std::string QtUiServices::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }

@@ -55,7 +55,8 @@ public:
 
     // The folder of the running executable, without a trailing separator.
     virtual std::string ExecutableDir() = 0;
-    // The user's configuration folder of this program ($XDG_CONFIG_HOME/dunmalet), for files that
+    // The user's configuration folder of this program ($XDG_CONFIG_HOME/dunmalet; on Windows
+    // %APPDATA%\Дунмалет), for files that
     // cannot live beside an installed executable. It may not exist yet.
     virtual std::string ConfigDir() = 0;
 

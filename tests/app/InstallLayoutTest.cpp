@@ -37,3 +37,14 @@ TEST_F(MainWindowTest, APortableCopyKeepsItsSettingsBesideIt)
     EXPECT_TRUE(std::filesystem::exists(services.exeDir + "/dunmalet.ini"));
     EXPECT_FALSE(std::filesystem::exists(services.configDir + "/dunmalet.ini"));
 }
+
+// The Windows program's folder is flat; the uninstaller its installer left marks it installed, so
+// its settings go to the configuration folder even when the folder is the user's own.
+TEST_F(MainWindowTest, AFolderWithAnUninstallerIsInstalled)
+{
+    std::ofstream(services.exeDir + "/uninstall.exe") << "MZ";
+    services.colourAnswer = gfx::Color{7, 8, 9};
+    window->OnBackgroundColour();
+    EXPECT_TRUE(std::filesystem::exists(services.configDir + "/dunmalet.ini"));
+    EXPECT_FALSE(std::filesystem::exists(services.exeDir + "/dunmalet.ini"));
+}

@@ -1,0 +1,7 @@
+#include "app/StartupWarmUp.h"
+
+void LoadFontConfiguration() {}
+
+void ConnectSessionBus() {}
+
+void SetProgramIconLater() {}

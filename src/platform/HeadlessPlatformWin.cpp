@@ -1,0 +1,3 @@
+#include "platform/HeadlessPlatform.h"
+
+void PreferHeadlessPlatform() {}
