@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "calc/ReinforcementCheck.h"
 #include "calc/SectionCalculator.h"
 #include "io/AtomicFile.h"
 #include "io/ProjectFile.h"
@@ -54,6 +55,25 @@ void TypicalSection(benchmark::State& state)
     if (!s.IsDone()) state.SkipWithError("the typical section should be done");
 }
 BENCHMARK(TypicalSection);
+
+// The check of the bars against the code's rules, beside the calculation of the same section above:
+// with its texts, as the check's dialog shows them, and without, as the section table asks for every
+// row it fills.
+void Check(benchmark::State& state, dunmalet::RuleTexts texts)
+{
+    Project p;
+    Section s = Make(0, 200, 80, 38, 150, 9, 250, 400, 2500, 0, 1, 4);
+    SectionCalculator::Calculate(p, s);
+    for (auto _ : state) {
+        const dunmalet::ReinforcementCheck c = dunmalet::CheckReinforcement(p, s, texts);
+        benchmark::DoNotOptimize(c.findings.data());
+    }
+    if (!s.IsDone()) state.SkipWithError("the typical section should be done");
+}
+void CheckOfATypicalSection(benchmark::State& state) { Check(state, dunmalet::RuleTexts::Written); }
+void RemarksOfATypicalSection(benchmark::State& state) { Check(state, dunmalet::RuleTexts::Skipped); }
+BENCHMARK(CheckOfATypicalSection);
+BENCHMARK(RemarksOfATypicalSection);
 
 // The vertical-bar search tries every diameter up to 18 mm at every spacing from 280 mm down to 10 mm.
 void ExhaustedVerticalSearch(benchmark::State& state)

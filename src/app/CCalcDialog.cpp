@@ -20,6 +20,7 @@
 #include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "app/WindowMessages.h"
+#include "calc/ReinforcementCheck.h"
 #include "platform/FileMessages.h"
 #include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
@@ -134,14 +135,19 @@ void CCalcDialog::BuildButtons(QWidget* client)
 void CCalcDialog::BuildCountFields(QWidget* client)
 {
     auto* sections = new QLabel(QStringLiteral("Количество сечений"), client);
-    du::Place(sections, 567, 372, 70, 8);
+    du::Place(sections, 510, 372, 70, 8);
     sectionCountField_ = new QLineEdit(client);
-    du::Place(sectionCountField_, 641, 372, 23, 12);
+    du::Place(sectionCountField_, 584, 372, 23, 12);
     auto* errors = new QLabel(QStringLiteral("Ошибок"), client);
-    du::Place(errors, 680, 372, 28, 8);
+    du::Place(errors, 617, 372, 28, 8);
     errorCountField_ = new QLineEdit(client);
-    du::Place(errorCountField_, 713, 372, 23, 12);
-    for (QLineEdit* field : {sectionCountField_, errorCountField_}) {
+    du::Place(errorCountField_, 649, 372, 23, 12);
+    // Done sections that miss a rule of the reinforcement check.
+    auto* remarks = new QLabel(QStringLiteral("Замечаний"), client);
+    du::Place(remarks, 682, 372, 38, 8);
+    remarkCountField_ = new QLineEdit(client);
+    du::Place(remarkCountField_, 722, 372, 23, 12);
+    for (QLineEdit* field : {sectionCountField_, errorCountField_, remarkCountField_}) {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         field->setTextMargins(0, 0, 0, 0);
@@ -268,6 +274,7 @@ QAction* CCalcDialog::MenuAction(int command) const
 
 QString CCalcDialog::CountText(int field) const
 {
+    if (field == kRemarkCountField) return remarkCountField_->text();
     return field == 1040 ? sectionCountField_->text() : errorCountField_->text();
 }
 
@@ -275,9 +282,9 @@ void CCalcDialog::RefreshCounts()
 {
     sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
     errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
+    remarkCountField_->setText(QString::fromStdString(numberformat::Int(dunmalet::SectionsWithRemarks(project_))));
     // A count wider than its narrow field shows its first digits, not its last.
-    sectionCountField_->setCursorPosition(0);
-    errorCountField_->setCursorPosition(0);
+    for (QLineEdit* field : {sectionCountField_, errorCountField_, remarkCountField_}) field->setCursorPosition(0);
 }
 
 void CCalcDialog::SetModifiedMark(bool modified)

@@ -97,7 +97,9 @@ public:
     bool IsCommandEnabled(int command) const;
     QPushButton* Button(int id) const;
     QAction* MenuAction(int command) const;
-    QString CountText(int field) const;   // field 1040 or 1041
+    // The remarks count, beside the two counts of the window template.
+    static constexpr int kRemarkCountField = 1042;
+    QString CountText(int field) const;   // field 1040, 1041 or kRemarkCountField
     // Whether the window was ended by the exit command.
     bool HasEnded() const { return ended_; }
     // The file the table's odd-row colour is kept in.
@@ -186,6 +188,7 @@ private:
     std::map<int, QPushButton*> buttons_;
     QLineEdit* sectionCountField_ = nullptr;
     QLineEdit* errorCountField_ = nullptr;
+    QLineEdit* remarkCountField_ = nullptr;
     bool ended_ = false;
     std::string filePath_;           // the project's own file; empty for a new project
     std::string lastFolder_;         // of the file last chosen in a file dialog

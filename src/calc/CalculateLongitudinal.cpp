@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/BendingArea.h"
+#include "calc/CornerPile.h"
 #include "calc/Mul32.h"
 #include "calc/SchemeFor.h"
 #include "calc/SectionCalculator.h"
@@ -52,11 +54,11 @@ BendingOutcome BarsByBending(const Project& p, const Section& s, double h0, doub
 {
     const DesignTables& t = p.tables;
     const double b = s.width;
-    const double alphaM = m / (t.rb * b * h0 * h0) * 1000;
-    const double xiR = 0.8 / (1 + t.rs / 700);
+    const double alphaM = AlphaM(t, b, h0, m);
+    const double xiR = BoundaryXi(t);
     const double alphaR = xiR * (1 - 0.5 * xiR);
     if (alphaR < alphaM) return BendingOutcome::Strip;
-    const double as = (1 - std::sqrt(1 - 2 * alphaM)) * b * t.rb * h0 / t.rs;
+    const double as = BendingArea(t, b, h0, alphaM);
     const double as1 = as / s.flatCageCount;
     if (as1 > t.barAreas[DesignTables::kLargestBar]) return BendingOutcome::TooLarge;
     index = BarIndexForArea(t, as1, p.settings.minBarIndex);
@@ -227,7 +229,6 @@ void Longitudinal(Project& p, Section& s)
 
     const int b = s.width;
     const int h = s.height;
-    const int th = s.masonryThickness;
     const double pileLoad = s.pileLoad;
     const double d = st.pileSide;
 
@@ -236,22 +237,12 @@ void Longitudinal(Project& p, Section& s)
 
     if (sectiongeometry::FreeEndsFillCage(s)) return Fail(s, "Сумма выпусков X и Y не меньше длины каркаса");
 
-    // Step 6: punching by the piles. c0 runs from the wall face to the inner face of the pile: an
-    // outer pile stands 10 cm inside the grillage edge, a single row under the wall's centre.
-    const double hp = h - t.punchingAxisDistance;
-    const double c0 = s.pileRows == 1 ? (d - th) * 0.5 : (b - th) * 0.5 - 10 - d;
-    if (!(c0 < -5)) {
-        double k = 0.722158 * hp / c0 + 0.008514 - 0.13027 * hp * hp / (c0 * c0);
-        double c = c0;
-        const double r = hp / std::fabs(c0);
-        if (r < 1) {
-            c = hp;
-            k = 0.6;
-        } else if (r > 2.5) {
-            c = 0.4 * hp;
-            k = 1.0;
-        }
-        const double fc = (d + 10 + c / 2) * 2 * k * hp * t.rbt / 10;
+    // Step 6: punching by the piles.
+    const PunchingPath path = PunchingPathOf(p, s);
+    const double hp = path.hp;
+    const double c0 = path.c0;
+    if (path.Checked()) {
+        const double fc = CornerPileCapacity(p, path);
         if (s.singleSpan) {
             if (fc < pileLoad) return Fail(s, PunchingText("угловой", pileLoad, fc));
         } else {

@@ -27,10 +27,29 @@ bool IsBarIndex(int index) { return index >= 0 && index < DesignTables::kBarCoun
 
 }  // namespace
 
-ReinforcementCheck CheckReinforcement(const Project& project, const Section& section)
+int ReinforcementCheck::Remarks() const
+{
+    int n = 0;
+    for (const RuleFinding& f : findings) n += f.ok ? 0 : 1;
+    return n;
+}
+
+int SectionsWithRemarks(const Project& project)
+{
+    int n = 0;
+    for (const auto& s : project.Sections()) {
+        const ReinforcementCheck c = CheckReinforcement(project, *s, RuleTexts::Skipped);
+        n += c.calculated && !c.Ok();
+    }
+    return n;
+}
+
+ReinforcementCheck CheckReinforcement(const Project& project, const Section& section, RuleTexts texts)
 {
     ReinforcementCheck c;
-    if (!section.IsDone() || !IsBarIndex(section.bottomBarIndex) || !IsBarIndex(section.topBarIndex)) return c;
+    if (!section.IsDone() || !IsBarIndex(section.bottomBarIndex) || !IsBarIndex(section.topBarIndex) ||
+        !IsBarIndex(section.bottomTransverseIndex) || !IsBarIndex(section.topTransverseIndex))
+        return c;
     c.calculated = true;
     const DesignTables& t = project.tables;
     const ProjectSettings& st = project.settings;
@@ -38,6 +57,7 @@ ReinforcementCheck CheckReinforcement(const Project& project, const Section& sec
     const double h = section.height;
     c.bottom = Check(t, section.flatCageCount, section.bottomBarIndex, b, h - st.bottomAxisDistance);
     if (!section.singleSpan) c.top = Check(t, section.flatCageCount, section.topBarIndex, b, h - st.topAxisDistance);
+    c.findings = CheckCodeRules(project, section, c, texts);
     return c;
 }
 

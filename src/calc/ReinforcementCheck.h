@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
+
+#include "calc/CodeRules.h"
 
 namespace dunmalet {
 
@@ -8,8 +11,8 @@ class Project;
 struct Section;
 
 // The minimum ratio of the longitudinal bars of a bending element by today's code, 0.1 % of b·h0
-// (СП 52-101-2003 п. 8.3.4, СП 63.13330.2018 п. 10.3.6). The calculation rules never apply it; this
-// check reads the bars they chose and tells, and changes nothing in the section.
+// (СП 63.13330.2018 п. 10.3.6), and the other rules of CheckCodeRules. The calculation never applies
+// them; this check reads the bars it chose and tells, and changes nothing in the section.
 
 // The longitudinal bars of one face: one bar in each flat cage.
 struct BarRatio {
@@ -26,10 +29,17 @@ struct ReinforcementCheck {
     BarRatio bottom;               // h0 = h − bottomAxisDistance
     std::optional<BarRatio> top;   // multi-span only, h0 = h − topAxisDistance: in a single span the
                                    // top bars are not in tension and carry no design moment
+    std::vector<RuleFinding> findings;   // every rule applied, the two ratios among them
 
-    bool Ok() const { return calculated && bottom.ok && (!top || top->ok); }
+    // Rules the section does not meet.
+    int Remarks() const;
+    bool Ok() const { return calculated && Remarks() == 0; }
 };
 
-ReinforcementCheck CheckReinforcement(const Project& project, const Section& section);
+// Done sections that miss a rule of the check: the main window's "Замечаний".
+int SectionsWithRemarks(const Project& project);
+
+ReinforcementCheck CheckReinforcement(const Project& project, const Section& section,
+                                      RuleTexts texts = RuleTexts::Written);
 
 }  // namespace dunmalet

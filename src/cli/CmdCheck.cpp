@@ -28,8 +28,26 @@ void WriteFace(JsonWriter& j, const char* key, const BarRatio& r)
     j.EndObject();
 }
 
-// Every section in table order; a section that is not calculated has neither face, a single-span
-// one no top face.
+// Every rule applied to the section, met or not.
+void WriteFindings(JsonWriter& j, const ReinforcementCheck& c)
+{
+    j.BeginArray("findings");
+    for (const dunmalet::RuleFinding& f : c.findings) {
+        j.BeginObject();
+        j.String("rule", f.rule);
+        j.String("clause", f.clause);
+        j.Real("value", f.value);
+        j.Real("limit", f.limit);
+        j.String("unit", f.unit);
+        j.Bool("ok", f.ok);
+        j.String("text", f.text);
+        j.EndObject();
+    }
+    j.EndArray();
+}
+
+// Every section in table order; a section that is not calculated has neither face and no findings,
+// a single-span one no top face.
 int PrintJson(const Project& p)
 {
     JsonWriter j(stdout);
@@ -45,6 +63,7 @@ int PrintJson(const Project& p)
         else j.Null("bottom");
         if (c.top) WriteFace(j, "top", *c.top);
         else j.Null("top");
+        WriteFindings(j, c);
         j.EndObject();
     }
     j.EndArray();

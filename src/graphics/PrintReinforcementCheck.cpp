@@ -1,6 +1,7 @@
 #include "graphics/PrintReinforcementCheck.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "calc/ReinforcementCheckReport.h"
 #include "graphics/PrintSheet.h"
@@ -16,26 +17,59 @@ namespace gfx {
 
 namespace {
 
-// Millimetres below the frame top: the heading, the norm's rows, the first finding and the pitch.
+// Millimetres below the frame top: the heading, the first row and the pitch.
 constexpr double kHeadingTop = 5;
-constexpr double kNormTop = 15;
-constexpr double kRowsTop = 30;
+constexpr double kRowsTop = 15;
 constexpr double kRowPitch = 6;
 constexpr double kHeadingHeight = 5;
+
+size_t CharCount(std::string_view text)
+{
+    size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The text in rows of at most kCheckRowWidth characters, broken at spaces; the rows after the
+// first are indented by four more spaces.
+void AddWrapped(std::vector<std::string>& rows, const std::string& indent, const std::string& text)
+{
+    std::string row = indent;
+    std::string lead = indent;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(pos, end - pos);
+        if (row.size() > lead.size() && CharCount(row) + 1 + CharCount(word) > kCheckRowWidth) {
+            rows.push_back(row);
+            lead = indent + "    ";
+            row = lead;
+        }
+        if (row.size() > lead.size()) row += ' ';
+        row += word;
+        pos = end + 1;
+    }
+    rows.push_back(row);
+}
 
 }  // namespace
 
 std::vector<std::string> ReinforcementCheckRows(const ReinforcementCheckReport& report)
 {
     std::vector<std::string> rows;
+    for (const std::string& n : report.norm) AddWrapped(rows, "", n);
+    rows.emplace_back();
     for (const ReinforcementCheckEntry& e : report.entries) {
-        for (size_t i = 0; i < e.findings.size(); ++i) {
-            const std::string end = i + 1 < e.findings.size() ? ";" : "";
-            rows.push_back((i == 0 ? e.section + ": " : std::string("        ")) + e.findings[i] + end);
+        if (e.findings.size() == 1 && e.findings.front() == dunmalet::kNotCalculated) {
+            rows.push_back(e.Line());
+            continue;
         }
+        rows.push_back(e.section + ":");
+        for (const std::string& f : e.findings) AddWrapped(rows, dunmalet::kFindingIndent, f);
     }
     if (!report.conclusion.empty()) {
-        if (!rows.empty()) rows.emplace_back();
+        if (!report.entries.empty()) rows.emplace_back();
         rows.push_back(report.conclusion);
     }
     return rows;
@@ -66,8 +100,6 @@ void PrintReinforcementCheck(const Project& project, const ReinforcementCheckRep
         g.SelectFont(sheet.FontOfHeight(kHeadingHeight));
         g.TextOut(sheet.X(25), sheet.Top(kHeadingTop), report.heading);
         g.SelectFont(sheet.sheetFont);
-        for (size_t i = 0; i < report.norm.size(); ++i)
-            g.TextOut(sheet.X(25), sheet.Top(kNormTop + kRowPitch * static_cast<double>(i)), report.norm[i]);
         const size_t first = static_cast<size_t>(p - 1) * kCheckRowsPerSheet;
         for (size_t i = first; i < rows.size() && i < first + kCheckRowsPerSheet; ++i)
             g.TextOut(sheet.X(25), sheet.Top(kRowsTop + kRowPitch * static_cast<double>(i - first)), rows[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,16 @@ namespace dunmalet { struct ReinforcementCheckReport; }
 
 namespace gfx {
 
-inline constexpr int kCheckRowsPerSheet = 30;
+inline constexpr int kCheckRowsPerSheet = 32;
+// Characters of sheet-font text that fit between the frame's sides.
+inline constexpr size_t kCheckRowWidth = 92;
 
-// The printed rows of the check below its heading and norm: a section whose two faces fail takes a
-// second, indented row; the conclusion follows an empty row.
+// The printed rows of the check below its heading: the norms, an empty row, each section's name
+// with its findings on indented rows below it (a long text runs on to further rows), and the
+// conclusion after another empty row.
 std::vector<std::string> ReinforcementCheckRows(const dunmalet::ReinforcementCheckReport& report);
 
-// Sheets of the check's printout: its rows divided by 30, rounded up, and at least one.
+// Sheets of the check's printout: its rows divided by 32, rounded up, and at least one.
 int ReinforcementCheckPageCount(const dunmalet::ReinforcementCheckReport& report);
 
 // The findings of the reinforcement check on framed sheets, pages From to To of the dialog.

@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
+#include "calc/ReinforcementCheck.h"
+#include "calc/ReinforcementCheckReport.h"
 #include "model/NumberFormat.h"
 #include "model/Progress.h"
 #include "model/Project.h"
@@ -29,6 +32,8 @@ namespace {
 constexpr std::string_view kFailed = "Ошибка";
 constexpr std::string_view kEllipsis = "...";
 constexpr gfx::Color kRed{255, 0, 0};
+// A done section that misses a rule of the check: readable on white and on the highlight.
+constexpr gfx::Color kAmber{220, 130, 0};
 // The list font of an 8-point interface: a 13-unit cell in rows of 17.
 constexpr gfx::Font kRowFont{"Arial", 13, 400};
 constexpr int kRowHeight = 17;
@@ -95,6 +100,7 @@ void CMyListCtrl::DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint
         const gfx::Rect cell{left, p.bounds.top, left + CMyListCtrl::kColumnWidths[c], p.bounds.bottom};
         left = cell.right;
         if (texts[c].empty()) continue;
+        if (c == CMyListCtrl::kStatusColumn && p.remarks && texts[c] != kFailed) s.SetTextColor(kAmber);
         const bool cut = Shorten(s, texts[c], cell.Width(), 12, buffer);
         s.DrawTextInRect({cell.left + 6, cell.top, cell.right - 6, cell.bottom}, buffer,
                          cut ? gfx::TextAlign::Left : gfx::TextAlign::Right);
@@ -156,6 +162,27 @@ CMyListCtrl::RowTexts CMyListCtrl::TextsOf(const Section& s)
     return texts;
 }
 
+CMyListCtrl::Row CMyListCtrl::RowOf(const Section& s) const
+{
+    const dunmalet::ReinforcementCheck c = dunmalet::CheckReinforcement(project_, s, dunmalet::RuleTexts::Skipped);
+    return {TextsOf(s), c.calculated && !c.Ok()};
+}
+
+int CMyListCtrl::RemarkCount() const
+{
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.remarks; }));
+}
+
+QString CMyListCtrl::StatusToolTip(int row) const
+{
+    const Section* section = row >= 0 && row < RowCount() && rows_[row].remarks ? project_.SectionAt(row) : nullptr;
+    if (!section) return {};
+    std::string tip;
+    for (const std::string& t : dunmalet::RemarkTexts(dunmalet::CheckReinforcement(project_, *section)))
+        tip += (tip.empty() ? "" : "\n") + t;
+    return QString::fromStdString(tip);
+}
+
 void CMyListCtrl::AppendRow()
 {
     rows_.emplace_back();
@@ -182,7 +209,7 @@ void CMyListCtrl::FillRow(int row)
 {
     if (row < 0 || row >= RowCount()) return;
     const Section* section = project_.SectionAt(row);
-    rows_[row] = section ? TextsOf(*section) : RowTexts{};
+    rows_[row] = section ? RowOf(*section) : Row{};
     viewport()->update();
 }
 
@@ -198,12 +225,12 @@ bool CMyListCtrl::RefillAll(Progress* progress)
 {
     // The new rows are made aside: running out of memory on the way, or a stop, leaves the old ones
     // shown.
-    std::vector<RowTexts> rows;
+    std::vector<Row> rows;
     const auto& sections = project_.Sections();
     const std::size_t total = sections.size();
     rows.reserve(total);
     for (const auto& s : sections) {
-        rows.push_back(TextsOf(*s));
+        rows.push_back(RowOf(*s));
         if (!dunmalet::AdvanceNowAndThen(progress, rows.size(), total)) return false;
     }
     DeleteAllRows();
@@ -279,11 +306,30 @@ void CMyListCtrl::paintEvent(QPaintEvent*)
             p.bounds = {left, y, left + contentWidth_, y + rowHeight_};
             p.selected = row == selected_;
             p.focusRect = row == focused_ && hasFocus();
-            DrawRow(surface, rows_[row], p, colours_, shortened_);
+            p.remarks = rows_[row].remarks;
+            DrawRow(surface, rows_[row].texts, p, colours_, shortened_);
         }
     }
     painter.end();
     owner_.OnTableRepainted(selected_);
+}
+
+bool CMyListCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    // The findings of the check over the status cell of a section that has them.
+    const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
+    int left = -horizontalScrollBar()->value();
+    for (int c = 0; c < kStatusColumn; ++c) left += kColumnWidths[c];
+    const QString tip = pos.x() >= left && pos.x() < left + kColumnWidths[kStatusColumn] ? StatusToolTip(RowAt(pos.y()))
+                                                                                         : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, viewport());
+    }
+    return true;
 }
 
 void CMyListCtrl::mousePressEvent(QMouseEvent* event)

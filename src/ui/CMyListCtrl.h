@@ -56,6 +56,7 @@ class CMyListCtrl : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kColumnCount = 19;
+    static constexpr int kStatusColumn = kColumnCount - 1;
     static constexpr int kControlId = 1003;
     static const std::array<int, kColumnCount> kColumnWidths;
     using RowTexts = std::array<std::string, kColumnCount>;
@@ -82,7 +83,12 @@ public:
     // still shown, when the progress asked to stop.
     bool RefillAll(dunmalet::Progress* progress = nullptr);
     int RowCount() const { return static_cast<int>(rows_.size()); }
-    const std::string& CellText(int row, int column) const { return rows_[row][column]; }
+    const std::string& CellText(int row, int column) const { return rows_[row].texts[column]; }
+    // A done section that misses a rule of the reinforcement check: its status cell reads in amber,
+    // with the findings as the cell's tooltip.
+    bool HasRemarks(int row) const { return rows_[row].remarks; }
+    int RemarkCount() const;
+    QString StatusToolTip(int row) const;   // empty for a row without remarks
 
     // The selection mark names the selected row (-1: none); one row at most is selected.
     int SelectionMark() const { return selected_; }
@@ -105,9 +111,11 @@ public:
         gfx::Rect bounds;          // all columns of the row, in viewport coordinates
         bool selected = false;
         bool focusRect = false;    // the focused row of a table that has the keyboard focus
+        bool remarks = false;      // a done section with findings of the check
     };
-    // One owner-drawn row: background by parity or highlight, red text for a failed section,
-    // texts shortened with "..." (then left-aligned), a separator line after every cell.
+    // One owner-drawn row: background by parity or highlight, red text for a failed section, an
+    // amber status for a done one with remarks, texts shortened with "..." (then left-aligned), a
+    // separator line after every cell.
     static void DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint& p, const Colours& colours,
                         std::string& buffer);
 
@@ -115,6 +123,7 @@ public:
     static RowTexts TextsOf(const dunmalet::Section& section);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -125,6 +134,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    struct Row {
+        RowTexts texts;
+        bool remarks = false;
+    };
+    Row RowOf(const dunmalet::Section& section) const;
     int RowsFromTopToEnd() const;
     int RowAt(int y) const;
     void SelectAndFocus(int row);
@@ -134,7 +148,7 @@ private:
     const dunmalet::Project& project_;
     ListOwner& owner_;
     Colours colours_;
-    std::vector<RowTexts> rows_;
+    std::vector<Row> rows_;
     int selected_ = -1;
     int focused_ = -1;
     int rowHeight_ = 17;

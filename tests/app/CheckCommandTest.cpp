@@ -36,11 +36,12 @@ TEST_F(MainWindowTest, ReinforcementCheckIsACalculationCommandOnKeyA)
     Press(Qt::Key_A);
     Press(0x0424);   // the same key on a Russian layout
     EXPECT_EQ(services.modalTitles, (std::vector<QString>{"Проверка армирования", "Проверка армирования"}));
-    EXPECT_NE(shown.find("Сечение 7: нижняя арматура 9Ø10 A-III, 7.07 см² (0.05 %) < 14.20 см² (0.1 % b·h0)"),
+    EXPECT_NE(shown.find("Сечение 7:\n    нижняя арматура 9Ø10 A-III (A400): 7.07 см² (0.05 %) < 14.20 см² "
+                         "(0.10 % b·h0, b·h0 = 200 × 71.0 см²)"),
               std::string::npos)
         << shown;
     EXPECT_NE(shown.find("Сечение 8: не рассчитано"), std::string::npos);
     EXPECT_EQ(services.printDialog.runs, 2);
-    EXPECT_EQ(services.printDialog.lastPageCount, 1);
+    EXPECT_EQ(services.printDialog.lastPageCount, 4) << "the norms and the findings of seven sections";
     EXPECT_FALSE(project.modified) << "the check changes nothing";
 }

@@ -2,6 +2,7 @@
 
 #include "calc/ReinforcementCheck.h"
 #include "calc/ReinforcementCheckReport.h"
+#include "calc/SectionCalculator.h"
 #include "model/Project.h"
 
 using dunmalet::BuildReinforcementCheckReport;
@@ -10,6 +11,7 @@ using dunmalet::Project;
 using dunmalet::ReinforcementCheck;
 using dunmalet::ReinforcementCheckReport;
 using dunmalet::Section;
+using dunmalet::SectionCalculator;
 
 namespace {
 
@@ -25,6 +27,31 @@ Section DoneSection(int singleSpan, int bottomIndex = 2, int topIndex = 2)
     s.bottomBarIndex = bottomIndex;
     s.topBarIndex = topIndex;
     s.longitudinalOk = s.transverseOk = 1;
+    return s;
+}
+
+const dunmalet::RuleFinding* Finding(const ReinforcementCheck& c, std::string_view rule)
+{
+    for (const auto& f : c.findings)
+        if (f.rule == rule) return &f;
+    return nullptr;
+}
+
+// A section that meets every rule but the ones a case moves: long free ends, piles 150 apart under a
+// wall no wider than the grillage, the top bars 6 cm in, the cage lengths as the calculation
+// measures them.
+Section Complete(const Project& p, int singleSpan)
+{
+    Section s = DoneSection(singleSpan);
+    s.masonryThickness = 38;
+    s.pileSpacing = 150;
+    s.pileRows = 1;
+    s.cageLength = 3000;
+    s.freeEndX = s.freeEndY = 510;
+    s.verticalBarSpacing = 300;
+    s.bottomTransverseIndex = s.topTransverseIndex = 2;
+    s.bottomTransverseSpacing = s.topTransverseSpacing = 350;
+    SectionCalculator::ComputeCageQuantities(p, s);
     return s;
 }
 
@@ -71,7 +98,9 @@ TEST(ReinforcementCheck, BarsAroundTheMinimumRatio)
         if (r.top) {
             EXPECT_EQ(r.top->ok, c.top == 1);
         }
-        EXPECT_EQ(r.Ok(), c.bottomOk && c.top != 0);
+        ASSERT_NE(Finding(r, "ratio-bottom"), nullptr);
+        EXPECT_EQ(Finding(r, "ratio-bottom")->ok, c.bottomOk);
+        EXPECT_EQ(Finding(r, "ratio-top") != nullptr, c.top >= 0);
     }
 }
 
@@ -101,34 +130,55 @@ TEST(ReinforcementCheck, AFailedSectionIsNotChecked)
 TEST(ReinforcementCheckReport, ListsWhatFailsAndSaysWhetherTheOthersPass)
 {
     Project p;
-    p.settings.bottomAxisDistance = 8.5;   // 3.15 cm² asked of the bottom bars
-    Section failing = DoneSection(0);      // top: h0 = 36 asks 3.6 > 3.14 as well
-    Section passing = DoneSection(1, 3, 2);
+    p.settings.topAxisDistance = 6;
+    p.settings.bottomAxisDistance = 8.5;          // 3.15 cm² asked of the bottom bars
+    Section failing = Complete(p, 0);             // top: h0 = 34 asks 3.40 > 3.14 as well
+    Section passing = Complete(p, 1);
+    passing.bottomBarIndex = 3;
     passing.number = 6;
     Section failed;
     failed.number = 9;
     auto add = [&](const Section& s) { p.AppendSection() = s; };
 
     add(passing);
-    EXPECT_EQ(BuildReinforcementCheckReport(p).PlainText(),
-              "Проверка армирования\n"
-              "Минимальный процент продольной арматуры изгибаемых элементов 0.1 % b·h0\n"
-              "(СП 52-101-2003 п. 8.3.4, СП 63.13330.2018 п. 10.3.6)\n\n"
-              "Все сечения удовлетворяют требованию\n");
+    const ReinforcementCheckReport none = BuildReinforcementCheckReport(p);
+    ASSERT_EQ(none.norm.size(), 7u) << "each norm named once";
+    EXPECT_EQ(none.norm[0], "Минимальное армирование: 0.1 % b·h0 для продольной арматуры и для рассчитанной нижней "
+                            "поперечной на метр ростверка (СП 63.13330.2018 п. 10.3.6)");
+    EXPECT_EQ(none.entries.size(), 0u) << none.PlainText();
+    EXPECT_EQ(none.conclusion, "Все сечения удовлетворяют требованиям");
 
     add(failing);
     add(failed);
     const ReinforcementCheckReport r = BuildReinforcementCheckReport(p);
     ASSERT_EQ(r.entries.size(), 2u);
     EXPECT_EQ(r.entries[0].row, 2);
-    EXPECT_EQ(r.entries[0].Line(),
-              "Сечение 5: нижняя арматура 4Ø10 A-III, 3.14 см² (0.099 %) < 3.15 см² (0.1 % b·h0); "
-              "верхняя арматура 4Ø10 A-III, 3.14 см² (0.09 %) < 3.60 см² (0.1 % b·h0)");
+    // Two decimals would read "0.10 % < 0.10 %": the bottom ratio takes a third, the top one not.
+    EXPECT_EQ(r.entries[0].Block(),
+              "Сечение 5:\n"
+              "    нижняя арматура 4Ø10 A-III (A400): 3.14 см² (0.099 %) < 3.15 см² (0.100 % b·h0, b·h0 = 100 × 31.5 см²)\n"
+              "    верхняя арматура 4Ø10 A-III (A400): 3.14 см² (0.09 %) < 3.40 см² (0.10 % b·h0, b·h0 = 100 × 34.0 см²)\n");
     EXPECT_EQ(r.entries[1].row, 3);
-    EXPECT_EQ(r.entries[1].Line(), "Сечение 9: не рассчитано");
-    EXPECT_EQ(r.conclusion, "Остальные сечения удовлетворяют требованию");
+    EXPECT_EQ(r.entries[1].Block(), "Сечение 9: не рассчитано\n");
+    EXPECT_EQ(r.conclusion, "Остальные сечения удовлетворяют требованиям");
+    EXPECT_NE(r.PlainText().find("толщины стены\n\nСечение 5:\n"), std::string::npos) << "the norms, then the sections";
 
     // With no section left that passes, there are no others to speak of.
     p.RemoveSection(0);
     EXPECT_EQ(BuildReinforcementCheckReport(p).conclusion, "");
+}
+
+// Areas as the bar tables print them: 3 × 0.785 = 2.355 reads 2.36 where printf's binary rounding
+// gives 2.35. The ratio, 0.0957 %, would tie with the limit at two decimals and takes a third.
+TEST(ReinforcementCheckReport, AreasRoundAsTheBarTablesPrintThem)
+{
+    Project p;
+    p.settings.topAxisDistance = 6;
+    Section s = Complete(p, 1);
+    s.width = 60;
+    s.height = 50;
+    s.flatCageCount = 3;
+    SectionCalculator::ComputeCageQuantities(p, s);
+    EXPECT_EQ(Finding(CheckReinforcement(p, s), "ratio-bottom")->text,
+              "нижняя арматура 3Ø10 A-III (A400): 2.36 см² (0.096 %) < 2.46 см² (0.100 % b·h0, b·h0 = 60 × 41.0 см²)");
 }

@@ -24,8 +24,9 @@ std::string Data(const char* name)
 }  // namespace
 
 // The sample project: sections 2 to 7 below 0.1 % of b·h0 (section 7: 9 × 0.785 = 7.065 cm² of
-// 200 × 71 / 1000 = 14.2), section 8 failed, section 1 passing. A Russian locale, whose decimal
-// mark is a comma, changes nothing.
+// 200 × 71 / 1000 = 14.2), section 8 failed, and every done section with the short free ends and the
+// thin top cover of the default settings. A Russian locale, whose decimal mark is a comma, changes
+// nothing.
 TEST(CliCheck, TextAndJsonOfTheSampleProject)
 {
     for (const char* env : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8"}) {
@@ -35,14 +36,20 @@ TEST(CliCheck, TextAndJsonOfTheSampleProject)
     }
     const CommandResult text = Cli("check " + kExample);
     EXPECT_EQ(text.status, 0) << "a finding is no failure of the command";
-    EXPECT_NE(text.out.find("\nСечение 7: нижняя арматура 9Ø10 A-III, 7.07 см² (0.05 %) < 14.20 см² (0.1 % b·h0); "),
+    EXPECT_NE(text.out.find("\nСечение 7:\n    нижняя арматура 9Ø10 A-III (A400): 7.07 см² (0.05 %) < 14.20 см² "
+                            "(0.10 % b·h0, b·h0 = 200 × 71.0 см²)\n"),
               std::string::npos);
 
     const CommandResult json = Cli("check " + kExample + " --json");
     EXPECT_EQ(json.status, 0);
     for (const char* piece : {"\"row\": 7,\n      \"number\": 7,\n      \"bottom\": {\n        \"provided\": 7.065,\n"
                               "        \"required\": 14.2,\n        \"ratio\": 0.04975352112676056,\n        \"ok\": false",
-                              "\"row\": 8,\n      \"number\": 8,\n      \"bottom\": null,\n      \"top\": null"})
+                              "\"row\": 8,\n      \"number\": 8,\n      \"bottom\": null,\n      \"top\": null,\n"
+                              "      \"findings\": [\n      ]",
+                              // The side faces of the 80 cm grillage: 800 − 90 − 40 = 670 mm between its bars.
+                              "\"rule\": \"side-bars\",\n          \"clause\": \"СП 63.13330.2018 п. 10.3.8\",\n"
+                              "          \"value\": 670,\n          \"limit\": 400,\n          \"unit\": \"мм\",\n"
+                              "          \"ok\": false,"})
         EXPECT_NE(json.out.find(piece), std::string::npos) << piece;
 }
 

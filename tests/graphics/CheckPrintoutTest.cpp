@@ -17,13 +17,14 @@ constexpr int kT = 118;
 int TopY(double k) { return static_cast<int>(kT + k * kMm); }
 int X(double k) { return static_cast<int>(k * kMm); }
 
-// 29 sections with one finding and one with two: 31 rows, an empty one and the conclusion.
-ReinforcementCheckReport ThirtySections()
+// 15 sections with one finding and one with two, under two norms: 2 norm rows, an empty one, 33
+// rows of sections and findings, an empty one and the conclusion: 38 rows.
+ReinforcementCheckReport SixteenSections()
 {
     ReinforcementCheckReport r;
     r.heading = "Проверка армирования";
     r.norm = {"norm 1", "norm 2"};
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= 16; ++i) {
         ReinforcementCheckEntry e;
         e.row = i;
         e.section = "Сечение " + std::to_string(i);
@@ -31,7 +32,7 @@ ReinforcementCheckReport ThirtySections()
         if (i == 2) e.findings.push_back("верхняя 2");
         r.entries.push_back(e);
     }
-    r.conclusion = "Остальные сечения удовлетворяют требованию";
+    r.conclusion = "Остальные сечения удовлетворяют требованиям";
     return r;
 }
 
@@ -50,15 +51,18 @@ std::string TextAtRow(const std::vector<gfx::DrawCall>& page, double k)
 
 }  // namespace
 
-TEST(CheckPrintout, RowsRunOnToASecondSheetUnderTheHeadingAndNorm)
+TEST(CheckPrintout, RowsRunOnToASecondSheetUnderTheHeading)
 {
     Project project;
-    const ReinforcementCheckReport report = ThirtySections();
+    const ReinforcementCheckReport report = SixteenSections();
     const auto rows = gfx::ReinforcementCheckRows(report);
-    ASSERT_EQ(rows.size(), 33u);
-    EXPECT_EQ(rows[1], "Сечение 2: нижняя 2;");
-    EXPECT_EQ(rows[2], "        верхняя 2");
-    EXPECT_EQ(rows[31], "");
+    ASSERT_EQ(rows.size(), 38u);
+    EXPECT_EQ(rows[1], "norm 2");
+    EXPECT_EQ(rows[2], "");
+    EXPECT_EQ(rows[5], "Сечение 2:");
+    EXPECT_EQ(rows[6], "    нижняя 2");
+    EXPECT_EQ(rows[7], "    верхняя 2");
+    EXPECT_EQ(rows[36], "");
 
     FakePrintDialog dialog;
     RecordedMessages messages;
@@ -69,16 +73,15 @@ TEST(CheckPrintout, RowsRunOnToASecondSheetUnderTheHeadingAndNorm)
     for (int p = 0; p < 2; ++p) {
         const auto page = dialog.log->Page(p);
         EXPECT_EQ(TextAtRow(page, 5), "Проверка армирования");
-        EXPECT_EQ(TextAtRow(page, 15), "norm 1");
-        EXPECT_EQ(TextAtRow(page, 21), "norm 2");
         EXPECT_NE(FindText(page, std::to_string(p + 1)), nullptr) << "the sheet number";
     }
     const auto first = dialog.log->Page(0);
-    EXPECT_EQ(TextAtRow(first, 30), "Сечение 1: нижняя 1");
-    EXPECT_EQ(TextAtRow(first, 30 + 6 * 29), "Сечение 29: нижняя 29");
+    EXPECT_EQ(TextAtRow(first, 15), "norm 1");
+    EXPECT_EQ(TextAtRow(first, 15 + 6 * 3), "Сечение 1:");
+    EXPECT_EQ(TextAtRow(first, 15 + 6 * 31), "    нижняя 14");
     const auto second = dialog.log->Page(1);
-    EXPECT_EQ(TextAtRow(second, 30), "Сечение 30: нижняя 30");
-    EXPECT_EQ(TextAtRow(second, 42), "Остальные сечения удовлетворяют требованию");
+    EXPECT_EQ(TextAtRow(second, 15), "Сечение 15:");
+    EXPECT_EQ(TextAtRow(second, 15 + 6 * 5), "Остальные сечения удовлетворяют требованиям");
     EXPECT_TRUE(messages.shown.empty());
 
     // Pages 2 to 2 of the dialog print the second sheet alone.
@@ -86,5 +89,26 @@ TEST(CheckPrintout, RowsRunOnToASecondSheetUnderTheHeadingAndNorm)
     secondOnly.from = secondOnly.to = 2;
     gfx::PrintReinforcementCheck(project, report, secondOnly, messages);
     ASSERT_EQ(secondOnly.log->PageCount(), 1);
-    EXPECT_EQ(TextAtRow(secondOnly.log->Page(0), 30), "Сечение 30: нижняя 30");
+    EXPECT_EQ(TextAtRow(secondOnly.log->Page(0), 15), "Сечение 15:");
+}
+
+// A finding longer than a row runs on, broken at a space and indented further.
+TEST(CheckPrintout, ALongFindingRunsOnToIndentedRows)
+{
+    ReinforcementCheckReport report;
+    std::string longText;
+    for (int i = 0; i < 20; ++i) longText += "слово" + std::to_string(i) + " ";
+    longText.pop_back();
+    report.entries.push_back({1, "Сечение 1", {longText}});
+    const auto rows = gfx::ReinforcementCheckRows(report);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "Сечение 1:");
+    EXPECT_EQ(rows[2].rfind("    слово0 слово1 ", 0), 0u);
+    EXPECT_EQ(rows[3].rfind("        слово", 0), 0u);
+    EXPECT_EQ(rows[2].substr(4) + " " + rows[3].substr(8), longText) << "nothing lost at the break";
+    for (const std::string& r : rows) {
+        size_t chars = 0;
+        for (char c : r) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(chars, gfx::kCheckRowWidth) << r;
+    }
 }
