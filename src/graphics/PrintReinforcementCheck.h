@@ -13,7 +13,7 @@ namespace gfx {
 
 inline constexpr int kCheckRowsPerSheet = 32;
 // Characters of sheet-font text that fit between the frame's sides.
-inline constexpr size_t kCheckRowWidth = 92;
+inline constexpr size_t kCheckRowWidth = 100;
 
 // The printed rows of the check below its heading: the norms, an empty row, each section's name
 // with its findings on indented rows below it (a long text runs on to further rows), and the

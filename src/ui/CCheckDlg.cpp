@@ -9,9 +9,10 @@ using dunmalet::ReinforcementCheckReport;
 CCheckDlg::CCheckDlg(const ReinforcementCheckReport& report, std::function<void()> print, QWidget* parent)
     : QDialog(parent)
 {
-    // Wide enough for a section's line with both findings to wrap once at most.
-    const reportview::Layout layout{.dialogWidth = 560};
-    controls::Template(this, QStringLiteral("Проверка армирования"), layout.dialogWidth, 247);
+    // Wide enough for most findings to take one line, tall enough for the norms and a section's
+    // findings below them.
+    const reportview::Layout layout{.dialogWidth = 640, .viewHeight = 309};
+    controls::Template(this, QStringLiteral("Проверка армирования"), layout.dialogWidth, layout.DialogHeight());
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     report_ = reportview::Create(this, layout);
     reportview::AddPrintAndOk(this, std::move(print), layout);

@@ -53,7 +53,7 @@ QTextEdit* Create(QWidget* dialog, Layout layout)
     view->setReadOnly(true);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    du::Place(view, 7, 7, layout.ViewWidth(), 216);
+    du::Place(view, 7, 7, layout.ViewWidth(), layout.viewHeight);
     const QFont font = ReportFont();
     view->document()->setDefaultFont(font);
     view->setFont(font);
@@ -75,8 +75,8 @@ void Fill(QTextEdit* view, std::string_view lead, std::string_view heading, std:
 
 void AddPrintAndOk(QDialog* dialog, std::function<void()> print, Layout layout)
 {
-    QPushButton* printButton = controls::Button(dialog, QStringLiteral("Печать"), layout.dialogWidth - 138, 226, 50, 14);
-    QPushButton* ok = controls::Button(dialog, QStringLiteral("ОК"), layout.dialogWidth - 57, 226, 50, 14);
+    QPushButton* printButton = controls::Button(dialog, QStringLiteral("Печать"), layout.dialogWidth - 138, layout.ButtonTop(), 50, 14);
+    QPushButton* ok = controls::Button(dialog, QStringLiteral("ОК"), layout.dialogWidth - 57, layout.ButtonTop(), 50, 14);
     ok->setDefault(true);
     QObject::connect(printButton, &QPushButton::clicked, dialog, [print = std::move(print)] {
         if (print) print();

@@ -18,7 +18,10 @@ QFont ReportFont();
 // below it at the right. A wider report widens the dialog, the view and the buttons' place alike.
 struct Layout {
     int dialogWidth = 340;
+    int viewHeight = 216;
     int ViewWidth() const { return dialogWidth - 14; }
+    int ButtonTop() const { return viewHeight + 10; }
+    int DialogHeight() const { return viewHeight + 31; }
 };
 
 // The view at the template position, with a vertical scroll bar and the default tab stops every

@@ -1,4 +1,5 @@
 // New, open, save and exit: their questions, the answers, and what each answer leaves behind.
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/MainWindowFixture.h"
@@ -25,6 +26,7 @@ TEST_F(MainWindowTest, FreshStartShowsAnEmptyProjectWithOnlyTheAlwaysAvailableCo
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_EQ(window->CountText(1040), "0");
     EXPECT_EQ(window->CountText(1041), "0");
+    EXPECT_EQ(window->CountText(CCalcDialog::kRemarkCountField), "0");
     EXPECT_EQ(window->Table().RowCount(), 0);
     EXPECT_EQ(EnabledCommands(), kAlwaysOn);
     EXPECT_EQ(EnabledButtons(), std::set<int>{button::kAdd});
@@ -47,6 +49,17 @@ TEST_F(MainWindowTest, OpenFillsTheTableSelectsTheFirstRowAndNamesTheFile)
     EXPECT_EQ(window->Table().FocusedRow(), 0);
     EXPECT_EQ(window->CountText(1040), "8");
     EXPECT_EQ(window->CountText(1041), "1");
+    EXPECT_EQ(window->CountText(CCalcDialog::kRemarkCountField), "7") << "the sample's free ends are all short";
+    // "Замечаний" stands to the right of "Ошибок".
+    const QLabel* errors = nullptr;
+    const QLabel* remarks = nullptr;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Ошибок")) errors = l;
+        if (l->text() == QStringLiteral("Замечаний")) remarks = l;
+    }
+    ASSERT_TRUE(errors && remarks);
+    EXPECT_GT(remarks->x(), errors->x());
+    EXPECT_EQ(remarks->y(), errors->y());
     // A count of more digits than its narrow field shows must show its first ones.
     for (const QLineEdit* count : window->findChildren<QLineEdit*>()) EXPECT_EQ(count->cursorPosition(), 0);
     EXPECT_EQ(project.modified, 0);

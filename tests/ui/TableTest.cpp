@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <memory>
 
@@ -135,6 +136,49 @@ TEST_F(TableTest, AFailedRowIsRedAlsoWhenSelectedAndADoneSelectedRowIsWhiteOnHig
     image = Grab();
     EXPECT_EQ(image.pixelColor(x, Y(7) + 2), highlight);
     EXPECT_GT(RedPixels(image, 7), 50);
+}
+
+// A done section that misses a rule of the reinforcement check keeps "Выполнен", its status cell
+// in amber and nothing else of its row; the findings are the cell's tooltip. The sample's done
+// sections all have short free ends; section 8 failed and stays red.
+TEST_F(TableTest, ADoneSectionWithRemarksHasAnAmberStatusAndItsFindingsAsTooltip)
+{
+    table->SetSelectionMark(-1);
+    const QImage image = Grab();
+    int statusLeft = 0;
+    for (int c = 0; c < CMyListCtrl::kStatusColumn; ++c) statusLeft += CMyListCtrl::kColumnWidths[c];
+    auto amber = [&](int row, int from, int to) {
+        int n = 0;
+        for (int y = Y(row); y < Y(row + 1); ++y)
+            for (int x = from; x < to; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() > 90 && c.green() < 170 && c.blue() < 60) ++n;
+            }
+        return n;
+    };
+    ASSERT_EQ(table->CellText(0, CMyListCtrl::kStatusColumn), "Выполнен");
+    EXPECT_TRUE(table->HasRemarks(0));
+    EXPECT_GT(amber(0, statusLeft, 1124), 20);
+    EXPECT_EQ(amber(0, 0, statusLeft), 0) << "only the status cell";
+    EXPECT_FALSE(table->HasRemarks(7)) << "a failed section is red, not amber";
+    EXPECT_EQ(amber(7, statusLeft, 1124), 0);
+    EXPECT_GT(RedPixels(image, 7), 50);
+
+    const std::string tip = table->StatusToolTip(0).toStdString();
+    EXPECT_EQ(tip.rfind("нахлестка нижних стержней Ø20: выпуски X 25 и Y 25 мм", 0), 0u) << tip;
+    EXPECT_NE(tip.find("\nзащитный слой сверху"), std::string::npos) << "one finding a line";
+    EXPECT_TRUE(table->StatusToolTip(7).isEmpty());
+
+    // Hovering the status cell shows it; the cell to its left and a failed row's status show nothing.
+    auto hover = [&](int x, int row) {
+        const QPoint local(x, Y(row) + 5);
+        QHelpEvent event(QEvent::ToolTip, local, table->viewport()->mapToGlobal(local));
+        QApplication::sendEvent(table->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(hover(statusLeft - 10, 0), "");
+    EXPECT_EQ(hover(statusLeft + 10, 7), "");
+    EXPECT_EQ(hover(statusLeft + 10, 0), tip);
 }
 
 TEST_F(TableTest, TooLongTextsEndInDotsWithoutBreakingACharacter)
