@@ -183,10 +183,14 @@ TEST(CodeRules, WhichRulesApply)
     EXPECT_TRUE(multi.Ok()) << "the fixture meets every rule";
     std::vector<std::string> rules;
     for (const RuleFinding& r : multi.findings) rules.push_back(r.rule);
-    // 90 × 40 under 38 cm: c0 = −14, so the piles are not checked for punching. In the norms' order.
+    // In the norms' order; the single pile row stands under the 38 cm wall, c0 = (30 − 38) / 2 = −4.
     EXPECT_EQ(rules, (std::vector<std::string>{"ratio-bottom", "ratio-top", "lap-bottom", "lap-top", "cover-bottom", "cover-top",
-                                               "cover-side", "pile-head", "clear-bottom", "clear-top", "axis-spacing", "xi-bottom",
-                                               "xi-top", "pile-spacing", "wall-width"}));
+                                               "cover-side", "pile-head", "clear-bottom", "clear-top", "axis-spacing", "end-piles",
+                                               "xi-bottom", "xi-top", "pile-spacing", "wall-width"}));
+
+    // Two rows of a grillage 90 wide under the same wall: c0 = 26 − 40 = −14, no punching check.
+    f.s.pileRows = 2;
+    EXPECT_EQ(Find(CheckReinforcement(f.p, f.s), "end-piles"), nullptr);
 
     // A single span has no top bars in tension and no end piles of a run; the transverse bars and
     // the side faces only where they apply.
