@@ -75,7 +75,12 @@ void CCalcDialog::SavedTo(const std::string& path)
 
 void CCalcDialog::BuildRecentItems()
 {
-    for (QAction* a : recentActions_) delete a;
+    // The item whose slot opens a project is still being triggered when the list is rebuilt: it
+    // leaves the menu now and goes once its signal is done.
+    for (QAction* a : recentActions_) {
+        fileMenu_->removeAction(a);
+        a->deleteLater();
+    }
     recentActions_.clear();
     delete recentSeparator_;
     recentSeparator_ = nullptr;

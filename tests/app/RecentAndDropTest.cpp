@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 #include "app/MainWindowFixture.h"
@@ -98,6 +99,25 @@ TEST_F(RecentAndDrop, ARecentItemOpensAfterTheQuestionAndAMissingFileLeavesTheLi
     EXPECT_EQ(RecentTexts(), std::vector<std::string>{"1 a.dml"});
     EXPECT_EQ(window->windowTitle().toStdString(), "a.dml - Дунмалет 1.3");
     EXPECT_EQ(project.sectionCount, 8);
+}
+
+// The menu, the menu bar and the accessibility bridge hear of a triggered item after the window's
+// slot, which rebuilds the list: the item must outlive its own signal.
+TEST_F(RecentAndDrop, ARecentItemOutlivesTheRebuildItsOwnSlotMakes)
+{
+    window->OpenAtStartup(CopyOfExample("a.dml"));
+    OpenExample();
+    QPointer<QAction> item = window->RecentAction(1);
+    bool heardAfter = false;
+    QObject::connect(item, &QAction::triggered, [&] { heardAfter = true; });
+    item->trigger();
+    EXPECT_EQ(window->windowTitle().toStdString(), "a.dml - Дунмалет 1.3");
+    EXPECT_TRUE(heardAfter);
+    EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"1 a.dml", "2 with-errors.dml"}));
+    auto* file = qobject_cast<QMenu*>(window->MenuAction(cmd::kExit)->parent());
+    EXPECT_FALSE(file->actions().contains(item.data()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(item.isNull());
 }
 
 TEST_F(RecentAndDrop, ADroppedProjectOpensAsOpenWouldAndAnythingElseIsIgnored)
