@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/Utf8.h"
 
@@ -38,45 +39,49 @@ char Encode(char32_t c)
     return b < 0 ? '?' : static_cast<char>(b);
 }
 
+// The character at s[i] and its length in bytes; a malformed byte is a character of its own.
+struct Decoded {
+    char32_t c = 0;
+    size_t length = 1;
+    bool valid = false;
+};
+
+Decoded DecodeAt(std::string_view s, size_t i)
+{
+    const auto b = static_cast<std::uint8_t>(s[i]);
+    if (b < 0x80) return {b, 1, true};
+    const int extra = b >= 0xF8 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return {};
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto cb = static_cast<std::uint8_t>(s[i + static_cast<size_t>(k)]);
+        if ((cb & 0xC0) != 0x80) return {};
+        c = (c << 6) | (cb & 0x3F);
+    }
+    return {c, static_cast<size_t>(extra) + 1, true};
+}
+
 }  // namespace
 
 bool Encodable(char32_t c) { return ByteOf(c) >= 0; }
 
 void AppendFromUtf8(std::string& out, std::string_view s)
 {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<std::uint8_t>(s[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-        if (b >= 0xF8) extra = -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t c = b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cb = static_cast<std::uint8_t>(s[i + static_cast<size_t>(k)]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += Encode(c);
-        i += static_cast<size_t>(extra) + 1;
+    for (size_t i = 0; i < s.size();) {
+        const Decoded d = DecodeAt(s, i);
+        out += d.valid ? Encode(d.c) : '?';
+        i += d.length;
     }
+}
+
+std::optional<std::string_view> FirstUnencodable(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        const Decoded d = DecodeAt(utf8, i);
+        if (!d.valid || !Encodable(d.c)) return utf8.substr(i, d.length);
+        i += d.length;
+    }
+    return std::nullopt;
 }
 
 std::string FromUtf8(std::string_view utf8)

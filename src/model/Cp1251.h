@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ bool Encodable(char32_t c);
 std::string FromUtf8(std::string_view utf8);
 // Appends the Windows-1251 form of utf8 to out.
 void AppendFromUtf8(std::string& out, std::string_view utf8);
+// The bytes of the first character of utf8 that would not survive FromUtf8 (one Windows-1251 lacks,
+// or a malformed byte); nothing when the whole text would.
+std::optional<std::string_view> FirstUnencodable(std::string_view utf8);
 // The one byte that Windows-1251 has undefined (0x98) becomes U+FFFD.
 std::string ToUtf8(std::string_view bytes);
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "model/Cp1251.h"
+#include "model/InputMessages.h"
 
-namespace cp1251 = dunmalet::cp1251;
+namespace inputmsg = dunmalet::inputmsg;
 namespace inputranges = dunmalet::inputranges;
 
 void ShowWarningBox(QWidget* dialog, const QString& text)
@@ -28,13 +28,12 @@ void FieldChecker::Real(QLineEdit* field, double& out, inputranges::RealRange ra
 void FieldChecker::FileText(QLineEdit* field, std::string& out)
 {
     if (failed_) return;
-    const QString text = field->text();
-    for (const char32_t c : text.toUcs4()) {
-        if (cp1251::Encodable(c)) continue;
-        Fail(field, "Символ «" + QString::fromUcs4(&c, 1).toStdString() + "» нельзя записать в файл проекта");
+    const std::string text = field->text().toStdString();
+    if (const std::optional<std::string> refusal = inputmsg::RefusedTypedText(text)) {
+        Fail(field, *refusal);
         return;
     }
-    out = text.toStdString();
+    out = text;
 }
 
 void FieldChecker::Fail(QLineEdit* field, const std::string& message)

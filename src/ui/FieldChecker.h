@@ -25,7 +25,7 @@ public:
     void Int(QLineEdit* field, int& out, std::optional<dunmalet::inputranges::IntRange> range = std::nullopt);
     void Real(QLineEdit* field, double& out, dunmalet::inputranges::RealRange range);
     // The whole text, which the project file must hold as it is: a character that Windows-1251
-    // lacks is refused with a message naming it.
+    // lacks is refused with a message naming it, and so is a control character.
     void FileText(QLineEdit* field, std::string& out);
 
     // A rule between fields, checked where the last field it reads stands in the order.

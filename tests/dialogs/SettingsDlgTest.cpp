@@ -189,20 +189,35 @@ TEST_F(SettingsDlg, OrderNumberIsAtMost255Characters)
     EXPECT_EQ(dlg->Settings().orderNumber, std::string(255, 'N'));
 }
 
-// A character the project file cannot hold would be saved as "?" without a word.
-TEST_F(SettingsDlg, ACharacterOutsideWindows1251IsRefusedByName)
+// A character the project file cannot hold would be saved as "?" without a word; a control
+// character (pasted ESC or BEL) would reach the drawings and printouts, which cannot show it.
+TEST_F(SettingsDlg, ACharacterOutsideWindows1251OrAControlCharacterIsRefusedByName)
 {
     struct Case {
         const char* text;
-        const char* named;
+        const char* message;
     };
-    for (const Case& c : {Case{"Заказ ✓", "✓"}, Case{"№ 17 中文", "中"}, Case{"😀", "😀"}}) {
+    const Case cases[] = {
+        {"Заказ ✓", "Символ «✓» нельзя записать в файл проекта"},
+        {"№ 17 中文", "Символ «中» нельзя записать в файл проекта"},
+        {"😀", "Символ «😀» нельзя записать в файл проекта"},
+        {"24\x1b[31m-117", "Управляющий символ (код 27) нельзя записать в файл проекта"},
+        {"24-117\a", "Управляющий символ (код 7) нельзя записать в файл проекта"},
+        {"24\t117", "Управляющий символ (код 9) нельзя записать в файл проекта"},
+        {"24\x7f", "Управляющий символ (код 127) нельзя записать в файл проекта"},
+        {"\xc2\x9b" "24", "Управляющий символ (код 155) нельзя записать в файл проекта"},
+        // The first of them is named.
+        {"✓\x1b", "Символ «✓» нельзя записать в файл проекта"},
+        {"\x1b✓", "Управляющий символ (код 27) нельзя записать в файл проекта"},
+    };
+    for (const Case& c : cases) {
         log.texts.clear();
         auto dlg = Dialog();
         SetText(*dlg, "orderNumber", c.text);
+        ASSERT_EQ(Text(*dlg, "orderNumber"), c.text);
         EXPECT_FALSE(PressOk(*dlg)) << c.text;
         ASSERT_EQ(log.texts.size(), 1u);
-        EXPECT_EQ(log.texts[0], std::string("Символ «") + c.named + "» нельзя записать в файл проекта");
+        EXPECT_EQ(log.texts[0], c.message);
         EXPECT_EQ(dlg->focusWidget(), Field(*dlg, "orderNumber"));
     }
     // Everything Windows-1251 has is taken: Cyrillic, "№", "€", quotes and dashes.
