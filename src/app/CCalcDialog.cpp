@@ -438,6 +438,7 @@ std::optional<std::string> CCalcDialog::AskPath(const UiServices::FileType& type
 SaveOutcome CCalcDialog::SaveWithDialog()
 {
     if (project_.Sections().empty()) return SaveOutcome::NothingToSave;
+    if (!SettingsWritable()) return SaveOutcome::Cancelled;
     const std::optional<std::string> path = AskPath(kProjectFiles, true);
     if (!path) return SaveOutcome::Cancelled;
     errno = 0;

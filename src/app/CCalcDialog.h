@@ -123,6 +123,9 @@ private:
     void LoadBackgroundColour();
     bool RunAccelerator(const QKeyEvent& key);
     void BuildRecentItems();
+    // False, after the settings dialog's message, when the project file cannot keep the settings'
+    // text as it is.
+    bool SettingsWritable();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

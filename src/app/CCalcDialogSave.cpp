@@ -15,8 +15,9 @@
 
 #include "app/Commands.h"
 #include "app/Utf8Path.h"
-#include "platform/FileMessages.h"
+#include "model/InputMessages.h"
 #include "model/Project.h"
+#include "platform/FileMessages.h"
 
 using dunmalet::SaveOutcome;
 using dunmalet::SaveProjectToPath;
@@ -53,6 +54,7 @@ void CCalcDialog::OnSaveProject()
 
 bool CCalcDialog::WriteOwnFile()
 {
+    if (!SettingsWritable()) return false;
     errno = 0;
     if (SaveProjectToPath(project_, filePath_) != SaveOutcome::Written) {
         ShowInfo(filemessages::CannotCreate(filePath_, errno));
@@ -60,6 +62,16 @@ bool CCalcDialog::WriteOwnFile()
     }
     SavedTo(filePath_);
     return true;
+}
+
+bool CCalcDialog::SettingsWritable()
+{
+    // An order number read from a file may hold a byte that Windows-1251 leaves undefined; saving
+    // would write "?" in its place without a word. The save is refused as the settings dialog
+    // refuses such a text, until the order number is edited there.
+    const std::optional<std::string> refusal = dunmalet::inputmsg::UnwritableText(project_.settings.orderNumber);
+    if (refusal) ShowInfo(*refusal);
+    return !refusal;
 }
 
 void CCalcDialog::SavedTo(const std::string& path)

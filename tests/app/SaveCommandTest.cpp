@@ -1,5 +1,6 @@
 // "Сохранить" to the project's own file, and the caption's mark of a modified project.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "app/MainWindowFixture.h"
@@ -136,6 +137,57 @@ TEST_F(SaveCommand, NewDropsTheFileSoSaveNoLongerWritesIt)
     Press(Qt::Key_F2);
     EXPECT_EQ(services.saveTypes.size(), 1u);
     EXPECT_EQ(Size(Example()), 890u);
+}
+
+// A byte of the order number that Windows-1251 leaves undefined reads as U+FFFD and would be saved
+// as "?" without a word: every save is refused with the settings dialog's message until the order
+// number is edited there.
+TEST_F(SaveCommand, AnOrderNumberTheFileCannotKeepStopsEverySaveUntilItIsEdited)
+{
+    std::string bytes;
+    {
+        std::ifstream in(Example(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = 18;  // the order number's text
+    ASSERT_EQ(bytes.substr(at, 6), "24-117");
+    bytes[at + 2] = '\x98';
+    std::ofstream(Example(), std::ios::binary) << bytes;
+    OpenExample();
+    DeleteSelected();
+    const std::string refusal = "Символ «\xEF\xBF\xBD» нельзя записать в файл проекта";
+
+    services.messages.clear();
+    Press(Qt::Key_F2);
+    services.answers = {Answer::Yes};
+    window->OnExit();
+    window->OnSaveProjectAs();
+    EXPECT_EQ(services.Texts(), (std::vector<std::string>{refusal, "Сохранить данные?", refusal, refusal}));
+    EXPECT_TRUE(services.saveTypes.empty());
+    EXPECT_FALSE(window->HasEnded());
+    EXPECT_EQ(project.modified, 1);
+    EXPECT_EQ(Size(Example()), 890u);
+
+    // The settings dialog shows the character and refuses it alike; edited, the save goes through.
+    std::vector<std::string> dialogTexts;
+    services.modalAnswer = [&](QDialog& dialog) {
+        auto* order = dialog.findChild<QLineEdit*>(QStringLiteral("orderNumber"));
+        dialogTexts.push_back(order->text().toStdString());
+        dialog.accept();
+        if (dialog.result() == QDialog::Accepted) return dialog.result();
+        order->setText(order->text().replace(QChar(0xFFFD), QLatin1Char('-')));
+        dialog.accept();
+        return dialog.result();
+    };
+    services.messages.clear();
+    window->OnSettings();
+    EXPECT_EQ(dialogTexts, std::vector<std::string>{"24\xEF\xBF\xBD" "117 Жилой дом по ул. Садовой"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{refusal});
+    services.messages.clear();
+    Press(Qt::Key_F2);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(project.modified, 0);
+    EXPECT_EQ(Size(Example()), 890u - 92u);
 }
 
 }  // namespace
