@@ -47,36 +47,56 @@ bool Given(const CliArgs& args, const std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Long spellings of short options, for the commands that take the short one.
+constexpr std::pair<std::string_view, std::string_view> kLongSpellings[] = {{"--output", "-o"}};
+
+}  // namespace
+
 std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::vector<std::string>& valued)
 {
     CliArgs args;
+    bool optionsEnded = false;
     for (int i = first; i < argc; ++i) {
         std::string a = argv[i];
-        if (a.size() < 2 || a[0] != '-') {
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
             args.positional.push_back(a);
             continue;
         }
-        std::optional<std::string> value;
-        const auto eq = a.find('=');
-        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = a.substr(eq + 1);
-            a.erase(eq);
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
         }
+        std::optional<std::string> value;
+        if (a.rfind("--", 0) == 0) {
+            if (const auto eq = a.find('='); eq != std::string::npos) {
+                value = a.substr(eq + 1);
+                a.erase(eq);
+            }
+        } else if (a.size() > 2 && Contains(valued, a.substr(0, 2))) {
+            value = a.substr(2);  // "-oFILE"
+            a.erase(2);
+        }
+        // Messages name the option as it was written.
+        const std::string written = a;
+        for (const auto& [spelling, option] : kLongSpellings)
+            if (a == spelling && Contains(valued, std::string(option))) a = option;
         if (Given(args, a)) {
-            PrintError("Параметр " + a + " указан дважды");
+            PrintError("Параметр " + written + " указан дважды");
             return std::nullopt;
         }
         if (Contains(valued, a)) {
             if (!value) {
                 if (i + 1 >= argc) {
-                    PrintError("Параметру " + a + " нужно значение");
+                    PrintError("Параметру " + written + " нужно значение");
                     return std::nullopt;
                 }
                 value = argv[++i];
             }
             args.options.emplace_back(a, *value);
         } else if (value) {
-            PrintError("Параметр " + a + " не принимает значения");
+            PrintError("Параметр " + written + " не принимает значения");
             return std::nullopt;
         } else {
             args.flags.push_back(a);

@@ -24,7 +24,8 @@ struct CliArgs {
 };
 
 // Splits argv after the command name. Options listed in `valued` take the next argument or, written
-// "--opt=value", their own. An option given twice, a missing value or a value given to an option
+// "--opt=value" (a short one also "-oVALUE"), their own; "--output" is "-o". After "--" every
+// argument is positional. An option given twice, a missing value or a value given to an option
 // without one is printed on stderr and gives nothing: the command exits with its usage.
 std::optional<CliArgs> ParseArgs(int argc, char** argv, int first, const std::vector<std::string>& valued);
 

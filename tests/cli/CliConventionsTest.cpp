@@ -73,6 +73,9 @@ TEST_F(CliConventions, UsageErrorsAreRefusedBeforeAnythingIsWritten)
         {"export " + done + " -o OUT/x.pdf", "export: имя выходного файла должно оканчиваться на .dxf: "},
         {"export " + done + " -o OUT/dxf", "должно оканчиваться на .dxf"},
         {"export " + done + " -o", "Параметру -o нужно значение"},
+        {"export " + done + " -o OUT/a.dxf --output=OUT/b.dxf", "Параметр --output указан дважды"},
+        {"export " + done + " --output", "Параметру --output нужно значение"},
+        {"calc " + done + " --output=OUT/a.dxf", "Параметр --output не принимает значения"},
         {"calc " + done + " --json=yes", "Параметр --json не принимает значения"},
         {"calc " + done + " --json --json", "Параметр --json указан дважды"},
         {"calc " + done + " --frob", "Неизвестный параметр: --frob"},
@@ -102,6 +105,20 @@ TEST_F(CliConventions, OptionFormsAndStandardOutput)
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.out, ReadFile(file));
 
+    // Every spelling of the output, and "--" before arguments that look like options.
+    for (const std::string& output : {"-o" + dir + "/a.dxf", "--output " + dir + "/a.dxf", "--output=" + dir + "/a.dxf",
+                                      "-o " + dir + "/a.dxf -- " + dir + "/done.dml"}) {
+        std::filesystem::remove(dir + "/a.dxf");
+        const std::string input = output.find(" -- ") == std::string::npos ? done : "";
+        EXPECT_EQ(RunCommand(kCli + "export " + input + " " + output).status, 0) << output;
+        EXPECT_EQ(ReadFile(dir + "/a.dxf"), piped.out) << output;
+    }
+    std::filesystem::copy_file(dir + "/done.dml", dir + "/-v.dml");
+    EXPECT_EQ(RunCommand("cd '" + dir + "' && " + kCli + "calc -- -v.dml").out, RunCommand(kCli + "calc " + done).out);
+    const CommandResult notHelp = RunCommand("LC_ALL=C " + kCli + "calc -- --help 2>&1");
+    EXPECT_EQ(notHelp.status, 1);
+    EXPECT_EQ(notHelp.out, "Невозможно открыть файл. --help: No such file or directory\n");
+
     // The section table and a project made from it, to files and to standard output alike.
     ASSERT_EQ(RunCommand(kCli + "table " + done + " -o '" + dir + "/t.CSV'").status, 0);
     EXPECT_EQ(RunCommand(kCli + "table " + done + " -o -").out, ReadFile(dir + "/t.CSV"));
@@ -124,6 +141,7 @@ TEST(CliHelp, VersionAndTheUsageOfEachCommand)
         {"drawing", "FILE.dml"},     {"scheme", "FILE.dml"},      {"print-section", "FILE.dml"},
         {"print-table", "FILE.dml"}, {"table", "FILE.dml"},       {"import", "TABLE.csv"},
         {"check", "FILE.dml"}};
+    EXPECT_NE(all.out.find("-o - пишет результат в стандартный вывод"), std::string::npos) << all.out;
     for (const auto& [command, input] : commands) {
         const std::string line = std::string("  dunmalet-cli ") + command + " " + input;
         EXPECT_NE(all.out.find(line), std::string::npos) << command;
@@ -132,6 +150,16 @@ TEST(CliHelp, VersionAndTheUsageOfEachCommand)
         EXPECT_EQ(own.status, 0) << command;
         EXPECT_EQ(own.out.rfind("Использование:\n" + line, 0), 0u) << own.out;
         EXPECT_EQ(own.out.find("\n  dunmalet-cli", own.out.find('\n') + 1), std::string::npos) << own.out;
+        // ...and the options of its own usage line, no other command's.
+        const std::string usage = own.out.substr(0, own.out.find("Параметры:\n"));
+        for (const char* option : {"-o OUT", "--json", "--progress", "--row", "--sheet", "--pages", "--settings",
+                                   "--decimal-point"}) {
+            const std::string name = option[1] == 'o' ? "-o " : option;
+            const bool takes = usage.find(" " + name) != std::string::npos || usage.find("[" + name) != std::string::npos;
+            EXPECT_EQ(own.out.find("\n  " + std::string(option), usage.size()) != std::string::npos, takes)
+                << command << " " << option << "\n" << own.out;
+        }
+        EXPECT_EQ(own.out.find("-o -") != std::string::npos, usage.find(" -o ") != std::string::npos) << own.out;
     }
     EXPECT_EQ(RunCommand(kCli + "frobnicate 2>&1").out.rfind("Неизвестная команда: frobnicate\n", 0), 0u);
 }

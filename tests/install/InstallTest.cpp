@@ -45,6 +45,8 @@ TEST_F(Installed, FilesAreWhereALinuxDesktopLooksForThem)
         "bin/dunmalet",
         "bin/dunmalet-cli",
         "libexec/dunmalet/dunmalet-cli-draw",
+        "share/bash-completion/completions/dunmalet",
+        "share/bash-completion/completions/dunmalet-cli",
         "share/applications/dunmalet.desktop",
         "share/dunmalet/help/О программе.htm",
         "share/man/man1/dunmalet-cli.1.gz",
