@@ -74,9 +74,13 @@ std::optional<UiServices::SaveChoice> QtUiServices::AskPath(const std::vector<Fi
     }
     PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{dialog.selectedFiles().first().toStdString(),
-                      chosen < 0 ? preset : static_cast<std::size_t>(chosen)};
+    // With the details hidden the dialog names the chosen filter by its display text alone.
+    const QString selected = dialog.selectedNameFilter();
+    std::size_t chosen = preset;
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (selected == filters[static_cast<qsizetype>(i)] || selected == QString::fromStdString(types[i].description))
+            chosen = i;
+    return SaveChoice{dialog.selectedFiles().first().toStdString(), chosen};
 }
 
 std::optional<std::string> QtUiServices::AskOpenPath(const FileType& type, const std::string& start)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,9 +11,11 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include "DialogTestSupport.h"
+#include "platform/QtUiServices.h"
 #include "platform/RussianFileDialog.h"
 
 namespace {
@@ -74,4 +77,34 @@ TEST(FileDialog, TypesAndDatesInRussianAndUncut)
     const int needed = view->fontMetrics().horizontalAdvance(date);
     EXPECT_GT(view->header()->sectionSize(3), needed);
     QCoreApplication::removeTranslator(&texts);
+}
+
+// The type chosen in a save dialog of several types is the one reported, whichever was preset: the
+// dialog names it by its display text alone.
+TEST(FileDialog, ASaveDialogReportsTheTypeChosen)
+{
+    EnsureApplication();
+    QTemporaryDir dir;
+    const std::vector<UiServices::FileType> types = {{"Файлы *.csv, десятичная запятая", "*.csv", "csv"},
+                                                     {"Файлы *.csv, десятичная точка", "*.csv", "csv"}};
+    struct Case {
+        std::size_t preset, chosen;
+    } const cases[] = {{0, 1}, {1, 0}, {1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentIndex(), static_cast<int>(c.preset));
+            combo->setCurrentIndex(static_cast<int>(c.chosen));
+            dialog->selectFile(dir.filePath(QStringLiteral("таблица")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QtUiServices services(QStringLiteral("Дунмалет"));
+        const auto choice = services.AskSavePathOfType(types, c.preset);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->type, c.chosen) << c.preset;
+        EXPECT_EQ(choice->path, dir.filePath(QStringLiteral("таблица.csv")).toStdString());
+    }
 }
