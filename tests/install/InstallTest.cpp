@@ -48,6 +48,8 @@ TEST_F(Installed, FilesAreWhereALinuxDesktopLooksForThem)
         "share/bash-completion/completions/dunmalet",
         "share/bash-completion/completions/dunmalet-cli",
         "share/applications/dunmalet.desktop",
+        "share/doc/dunmalet/changelog.gz",
+        "share/doc/dunmalet/copyright",
         "share/dunmalet/help/О программе.htm",
         "share/man/man1/dunmalet-cli.1.gz",
         "share/man/man1/dunmalet.1.gz",
