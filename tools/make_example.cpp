@@ -29,14 +29,14 @@ struct Input {
 std::vector<Input> Inputs(double lastPileLoad)
 {
     return {
-        // single-span over a long span, one pile row: separate load triangles
-        {1, 60, 50, 51, 400, 3, 4450, 25, 25, 1, 4, 90, 200, 2500, 0, 0, 1},
+        // single-span over the longest span the pile side allows, one pile row
+        {1, 60, 50, 51, 300, 3, 4450, 25, 25, 1, 4, 90, 200, 2500, 0, 0, 1},
         // multi-span under an outer wall, one pile row
         {0, 60, 50, 51, 120, 3, 5950, 25, 25, 2, 6, 110, 250, 2500, 0, 0, 1},
         // multi-span, two rows of staggered piles
         {0, 110, 60, 64, 180, 5, 5950, 30, 30, 3, 3, 150, 300, 2200, 0, 1, 2},
         // multi-span, three rows, overlapping load triangles
-        {0, 160, 70, 64, 400, 7, 11950, 50, 50, 4, 2, 180, 250, 4000, 0, 0, 3},
+        {0, 160, 70, 64, 300, 7, 11950, 50, 50, 4, 2, 180, 250, 4000, 0, 0, 3},
         // multi-span with a door opening near the pile
         {0, 60, 50, 38, 150, 3, 5950, 25, 25, 5, 2, 80, 200, 2000, 20, 0, 1},
         // uniform load on a short span over soft masonry, single-span

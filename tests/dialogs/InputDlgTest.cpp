@@ -6,9 +6,12 @@
 #include <QTimer>
 
 #include "DialogTestSupport.h"
+#include "io/ProjectFile.h"
 #include "model/Project.h"
 #include "ui/CInputDlg.h"
 
+using dunmalet::OpenOutcome;
+using dunmalet::OpenProjectFromPath;
 using dunmalet::Project;
 using dunmalet::Section;
 
@@ -181,6 +184,25 @@ TEST_F(InputDlg, PileDistanceRangeFollowsThePileSide)
         EXPECT_EQ(PressOk(*dlg), c.accepted) << c.value;
         if (!c.accepted) {
             EXPECT_EQ(log.texts.at(0), "Введите число между 30 и 200");
+        }
+    }
+}
+
+// Opening a section of either example and pressing "ОК" without touching a field must pass: the
+// examples hold only what a user can type.
+TEST_F(InputDlg, EveryExampleSectionPassesTheDialogUntouched)
+{
+    for (const char* name : {"example.dml", "with-errors.dml"}) {
+        Project example;
+        ASSERT_EQ(OpenProjectFromPath(example, std::string(DUNMALET_SOURCE_DIR "/examples/") + name), OpenOutcome::Read);
+        for (const auto& s : example.Sections()) {
+            CInputDlg dlg(example);
+            dlg.SetWarningHandler(log.Handler());
+            dlg.LoadFrom(*s);
+            EXPECT_TRUE(PressOk(dlg)) << name << " section " << s->number << ": " << log.texts.back();
+            Section back = *s;
+            dlg.StoreInto(back);
+            EXPECT_TRUE(back.SameInputs(*s)) << name << " section " << s->number;
         }
     }
 }

@@ -75,7 +75,7 @@ TEST_F(DrawingCommand, OneA2PagePerSheetWithTheTextsWhereTheExchangeFilePutsThem
     const Case cases[] = {
         {1, "СПЕЦИФИКАЦИЯ", 270, 12},   // the reinforcement specification's title
         {1, "ТАБЛИЦА", 45, 86},         // the cage table's title
-        {1, "⌀20", 214 + 76, 30 + 6 + 3 * 8},  // "%%C" of the first specification's position 3
+        {1, "⌀16", 214 + 76, 30 + 6 + 3 * 8},  // "%%C" of the first specification's position 3
         {2, "ВЕДОМОСТЬ", 54, 358},      // the steel schedule on the first sheet of elements
         {3, "1.Номера", 30, 410},       // the note of the cross-section sheet
     };
