@@ -47,7 +47,7 @@ void ParseAndAppend(benchmark::State& state)
         Project target;
         target.settings = source.settings;
         target.ComputeMaterialValues();
-        const tabletext::Parsed parsed = tabletext::Parse(text);
+        const tabletext::Parsed parsed = tabletext::Parse(text, target.settings);
         tabletext::AppendCalculated(target, parsed.sections);
         benchmark::DoNotOptimize(target.sectionCount);
     }

@@ -25,8 +25,6 @@ const std::vector<UiServices::FileType> kCsvExportTypes{
     {"Файлы *.csv, десятичная точка", "*.csv", "csv"},
 };
 constexpr std::size_t kDecimalPointType = 1;
-// Far beyond any table an engineer keeps; a larger file is no section table.
-constexpr std::size_t kMaxTableBytes = 256u << 20;
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void CCalcDialog::OnImportTableCsv()
     const std::optional<std::string> path = AskPath(kCsvFiles, false);
     if (!path) return;
     errno = 0;
-    const std::optional<std::string> text = ReadRegularFile(*path, kMaxTableBytes);
+    const std::optional<std::string> text = ReadRegularFile(*path, tabletext::kMaxTextBytes);
     if (!text) {
         ShowInfo(filemessages::CannotOpen(*path, errno));
         return;
@@ -81,7 +79,7 @@ void CCalcDialog::OnImportTableCsv()
 
 void CCalcDialog::AppendTableText(std::string_view text, const std::string& fromFile)
 {
-    const tabletext::Parsed parsed = tabletext::Parse(text);
+    const tabletext::Parsed parsed = tabletext::Parse(text, project_.settings);
     if (!parsed.error.empty()) {
         ShowInfo(fromFile.empty() ? parsed.error : filemessages::AboutFile(parsed.error, fromFile));
         return;

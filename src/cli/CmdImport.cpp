@@ -12,13 +12,6 @@ using dunmalet::ReadRegularFile;
 using dunmalet::SerializeProject;
 namespace tabletext = dunmalet::tabletext;
 
-namespace {
-
-// Far beyond any table an engineer keeps; a larger file is no section table.
-constexpr std::size_t kMaxTableBytes = 256u << 20;
-
-}  // namespace
-
 int RunImport(int argc, char** argv, int first)
 {
     auto args = ParseArgs(argc, argv, first, {"-o", "--settings"});
@@ -34,12 +27,12 @@ int RunImport(int argc, char** argv, int first)
         project.ClearSections();
     }
     errno = 0;
-    const std::optional<std::string> text = ReadRegularFile(args->positional[0], kMaxTableBytes);
+    const std::optional<std::string> text = ReadRegularFile(args->positional[0], tabletext::kMaxTextBytes);
     if (!text) {
         PrintError(CannotOpenMessage(args->positional[0], errno));
         return kExitFailure;
     }
-    const tabletext::Parsed parsed = tabletext::Parse(*text);
+    const tabletext::Parsed parsed = tabletext::Parse(*text, project.settings);
     if (!parsed.error.empty()) {
         PrintError(parsed.error);
         return kExitFailure;

@@ -1,13 +1,12 @@
 #include "io/SectionTableText.h"
 
+#include <array>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include <optional>
 
 #include "calc/SectionCalculator.h"
 #include "model/Cp1251.h"
-#include "model/InputMessages.h"
+#include "model/FieldParsing.h"
 #include "model/NumberFormat.h"
 #include "model/Project.h"
 #include "model/SectionFields.h"
@@ -21,8 +20,6 @@ using sectionfields::Field;
 using sectionfields::Kind;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-// No number needs more; a longer cell is refused without being read.
-constexpr size_t kMaxNumberChars = 63;
 
 // ---- writing ----
 
@@ -81,6 +78,9 @@ const ResultColumn kResults[] = {
     {"Нижняя поперечная арматура, шаг стержней, мм", RealCell<&Section::bottomTransverseSpacing>},
     {"Масса объемного каркаса, кг", MassCell},
 };
+
+// The cells of a row as Format writes it: the inputs, the status and the results.
+constexpr size_t kTableColumns = sectionfields::kInputCount + 1 + std::size(kResults);
 
 void AppendInputCell(std::string& out, const Field& f, const Section& s, char decimalMark)
 {
@@ -174,49 +174,89 @@ bool ValidUtf8(std::string_view t)
     return true;
 }
 
+// No cell that is read needs more: a number has at most 63 characters, a choice is one short word.
+constexpr size_t kMaxKeptCellBytes = 255;
+
+// One row of a table text as far as it is read: the cells of the input columns (the rest are only
+// counted), each cut after kMaxKeptCellBytes + 1 bytes without its leading blanks, so that a cell
+// too long for any field stays too long.
+struct TextRow {
+    int number = 0;         // the text row it starts on, counting from 1
+    size_t cellCount = 0;
+    bool blank = true;      // nothing but blanks in any of its cells
+    std::array<std::string, sectionfields::kInputCount> cells;
+};
+
 // Splits a table text into rows of cells; quoted cells may hold separators, quotes ("") and line
-// breaks. Each row remembers the text row it starts on.
+// breaks. A line ends with CR LF, LF or CR alone, inside quotes too, so that row numbers count the
+// lines a text editor shows.
 class CellReader {
 public:
-    CellReader(std::string_view text, char separator) : t_(text), sep_(separator) {}
+    CellReader(std::string_view text, char separator, bool utf8) : t_(text), sep_(separator), utf8_(utf8) {}
 
-    // False at the end of the text.
-    bool NextRow(std::vector<std::string>& cells, int& rowNumber)
+    enum class Next { End, Row, TooManyCells };
+    Next NextRow(TextRow& row)
     {
-        cells.clear();
-        if (pos_ >= t_.size()) return false;
-        rowNumber = ++row_;
+        if (pos_ >= t_.size()) return Next::End;
+        row.number = ++line_;
+        row.cellCount = 0;
+        row.blank = true;
+        for (std::string& c : row.cells) c.clear();
         while (true) {
-            std::string& cell = cells.emplace_back();
-            const bool quoted = pos_ < t_.size() && t_[pos_] == '"';
-            if (quoted) {
-                ++pos_;
-                while (pos_ < t_.size()) {
-                    const char c = t_[pos_++];
-                    if (c == '"') {
-                        if (pos_ >= t_.size() || t_[pos_] != '"') break;
-                        ++pos_;
-                    } else if (c == '\n') {
-                        ++row_;
-                    }
-                    cell += c;
-                }
-            }
-            while (pos_ < t_.size() && t_[pos_] != sep_ && t_[pos_] != '\n' && t_[pos_] != '\r')
-                cell += t_[pos_++];
-            if (pos_ >= t_.size()) return true;
+            if (row.cellCount == kMaxRowCells) return Next::TooManyCells;
+            std::string* kept = row.cellCount < row.cells.size() ? &row.cells[row.cellCount] : nullptr;
+            ++row.cellCount;
+            if (!ReadCell(kept)) row.blank = false;
+            if (pos_ >= t_.size()) return Next::Row;
             const char end = t_[pos_++];
             if (end == sep_) continue;
             if (end == '\r' && pos_ < t_.size() && t_[pos_] == '\n') ++pos_;
-            return true;
+            return Next::Row;
         }
     }
 
 private:
+    // Reads one cell up to its separator or line end, kept in `out` when given. True when it holds
+    // only blanks.
+    bool ReadCell(std::string* out)
+    {
+        bool blank = true;
+        auto take = [&](char c) {
+            if (blank && IsBlankByte(c)) return;
+            blank = false;
+            if (out && out->size() <= kMaxKeptCellBytes) *out += c;
+        };
+        if (pos_ < t_.size() && t_[pos_] == '"') {
+            ++pos_;
+            while (pos_ < t_.size()) {
+                const char c = t_[pos_++];
+                if (c == '"') {
+                    if (pos_ >= t_.size() || t_[pos_] != '"') break;
+                    ++pos_;
+                } else if (c == '\n' || (c == '\r' && (pos_ >= t_.size() || t_[pos_] != '\n'))) {
+                    ++line_;
+                }
+                take(c);
+            }
+        }
+        while (pos_ < t_.size() && t_[pos_] != sep_ && t_[pos_] != '\n' && t_[pos_] != '\r') take(t_[pos_++]);
+        return blank;
+    }
+
+    // A space, a tab, or a byte of the no-break space a spreadsheet may put in (C2 A0 in UTF-8,
+    // A0 in Windows-1251). Leading ones are not kept; the cell is trimmed again as a whole.
+    bool IsBlankByte(char c) const
+    {
+        if (c == ' ' || c == '\t') return true;
+        if (c == '\xA0') return !utf8_ || (pos_ >= 2 && t_[pos_ - 2] == '\xC2');
+        return utf8_ && c == '\xC2' && pos_ < t_.size() && t_[pos_] == '\xA0';
+    }
+
     std::string_view t_;
     char sep_;
+    bool utf8_;
     size_t pos_ = 0;
-    int row_ = 0;
+    int line_ = 0;
 };
 
 // From the first two rows that hold anything (a caption row may be a lone "№").
@@ -259,34 +299,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-// A cell is a number only as a whole: "12abc" or "=A1" is refused, not read as far as it goes.
-std::optional<std::int64_t> CellInt(std::string_view cell)
-{
-    if (cell.empty() || cell.size() > kMaxNumberChars) return std::nullopt;
-    if (cell[0] == '+') cell.remove_prefix(1);
-    std::int64_t v = 0;
-    const auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-    if (ec != std::errc{} || ptr != cell.data() + cell.size() || cell.empty()) return std::nullopt;
-    return v;
-}
-
-std::optional<double> CellReal(std::string_view cell)
-{
-    if (cell.empty() || cell.size() > kMaxNumberChars) return std::nullopt;
-    std::string t(cell);
-    if (t[0] == '+') t.erase(0, 1);
-    // Only digits, one sign, one decimal mark and an exponent: from_chars also reads "inf" and "nan".
-    for (char& c : t) {
-        if (c == ',') c = '.';
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    }
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc{} || ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 std::optional<int> CellChoice(std::string_view cell, std::string_view oneText, std::string_view zeroText)
 {
     if (cell == oneText || cell == "1") return 1;
@@ -294,25 +306,21 @@ std::optional<int> CellChoice(std::string_view cell, std::string_view oneText, s
     return std::nullopt;
 }
 
-// The message for a cell that does not fit its field, or empty when it was stored.
-std::string ReadCell(const Field& f, std::string_view cell, Section& s)
+// The message for a cell that does not pass the input dialog's check of its field, or empty when
+// it was stored. A number is read by the dialog's rules, but only as a whole cell: "12abc" or "=A1"
+// is refused, not read as far as it goes.
+std::string ReadCell(const Field& f, const sectionfields::DialogRule& rule, std::string_view cell, Section& s)
 {
     switch (f.kind) {
     case Kind::Int: {
-        const auto v = CellInt(cell);
-        const bool inInt = v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max();
-        if (!v || (!inInt && !f.intRange)) return std::string(inputmsg::kEnterInt);
-        if (!inInt || (f.intRange && !inputranges::In(static_cast<int>(*v), *f.intRange)))
-            return inputmsg::IntOutside(*f.intRange);
-        s.*f.intMember = static_cast<int>(*v);
-        return {};
+        const fields::Checked<int> v = fields::CheckInt(cell, rule.intRange, fields::Extent::Whole);
+        if (v.value) s.*f.intMember = *v.value;
+        return v.message;
     }
     case Kind::Real: {
-        const auto v = CellReal(cell);
-        if (!v) return std::string(inputmsg::kEnterReal);
-        if (!inputranges::In(*v, f.realRange)) return inputmsg::RealOutside(f.realRange);
-        s.*f.realMember = *v;
-        return {};
+        const fields::Checked<double> v = fields::CheckReal(cell, rule.realRange, fields::Extent::Whole);
+        if (v.value) s.*f.realMember = *v.value;
+        return v.message;
     }
     case Kind::SpanScheme: {
         const auto v = CellChoice(cell, sectionfields::kSingleSpanText, sectionfields::kMultiSpanText);
@@ -330,49 +338,91 @@ std::string ReadCell(const Field& f, std::string_view cell, Section& s)
     return {};
 }
 
-bool AllBlank(const std::vector<std::string>& cells)
-{
-    for (const std::string& c : cells)
-        if (!Trim(c).empty()) return false;
-    return true;
-}
+std::string Count(size_t n) { return numberformat::Int(static_cast<int>(n)); }
+
+// The cells a row must have, from the caption row when it names every input column, else from
+// the first row, which holds the inputs alone or the whole table as Format writes it. A row that
+// differs is shifted (an unquoted decimal comma in a comma-separated file, a cell left out) and
+// would put its values under the wrong columns.
+class CellCountRule {
+public:
+    void Caption(const TextRow& row)
+    {
+        if (row.cellCount < sectionfields::kInputCount) return;
+        expected_ = row.cellCount;
+        fromCaption_ = true;
+    }
+    // The message for a row that does not fit, or empty.
+    std::string Check(const TextRow& row)
+    {
+        if (!expected_) {
+            if (row.cellCount != sectionfields::kInputCount && row.cellCount != kTableColumns)
+                return numberformat::Substitute("Строка %1: число ячеек %2, а нужно %3 или %4",
+                                                {numberformat::Int(row.number), Count(row.cellCount),
+                                                 Count(sectionfields::kInputCount), Count(kTableColumns)});
+            expected_ = row.cellCount;
+            firstRow_ = row.number;
+            return {};
+        }
+        if (row.cellCount == *expected_) return {};
+        if (fromCaption_)
+            return numberformat::Substitute("Строка %1: число ячеек %2, а в строке заголовка %3",
+                                            {numberformat::Int(row.number), Count(row.cellCount), Count(*expected_)});
+        return numberformat::Substitute("Строка %1: число ячеек %2, а в строке %3 — %4",
+                                        {numberformat::Int(row.number), Count(row.cellCount),
+                                         numberformat::Int(firstRow_), Count(*expected_)});
+    }
+
+private:
+    std::optional<size_t> expected_;
+    bool fromCaption_ = false;
+    int firstRow_ = 0;
+};
 
 }  // namespace
 
-Parsed Parse(std::string_view text)
+Parsed Parse(std::string_view text, const ProjectSettings& settings)
 {
     Parsed result;
+    auto refuse = [&](std::string message) {
+        result.sections.clear();
+        result.error = std::move(message);
+        return result;
+    };
+    if (text.size() > kMaxTextBytes)
+        return refuse(numberformat::Substitute("Таблица больше %1 МБ", {Count(kMaxTextBytes >> 20)}));
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    std::string converted;
-    if (!ValidUtf8(text)) {
-        converted = cp1251::ToUtf8(text);
-        text = converted;
-    }
+    const bool utf8 = ValidUtf8(text);
 
-    CellReader reader(text, DetectSeparator(text));
-    std::vector<std::string> cells;
-    int row = 0;
-    bool firstRow = true;
+    CellReader reader(text, DetectSeparator(text), utf8);
     const auto& fields = sectionfields::InputFields();
-    while (reader.NextRow(cells, row)) {
-        if (AllBlank(cells)) continue;
-        if (firstRow && Trim(cells[0]) == "№") {
+    const sectionfields::DialogRules rules = sectionfields::InputDialogRules(settings);
+    CellCountRule counts;
+    TextRow row;
+    bool firstRow = true;
+    for (CellReader::Next next; (next = reader.NextRow(row)) != CellReader::Next::End;) {
+        if (next == CellReader::Next::TooManyCells)
+            return refuse(numberformat::Substitute("Строка %1: больше %2 ячеек",
+                                                   {numberformat::Int(row.number), Count(kMaxRowCells)}));
+        if (row.blank) continue;
+        // A text in Windows-1251 (a spreadsheet's plain CSV) is read as such, a cell at a time.
+        if (!utf8)
+            for (std::string& cell : row.cells) cell = cp1251::ToUtf8(cell);
+        if (firstRow && Trim(row.cells[0]) == "№") {
             firstRow = false;
+            counts.Caption(row);
             continue;
         }
         firstRow = false;
-        Section s;
+        if (std::string message = counts.Check(row); !message.empty()) return refuse(std::move(message));
+        Section& s = result.sections.emplace_back();
         for (size_t i = 0; i < fields.size(); ++i) {
-            const std::string_view cell = i < cells.size() ? Trim(cells[i]) : std::string_view{};
-            std::string message = ReadCell(fields[i], cell, s);
-            if (!message.empty()) {
-                result.sections.clear();
-                result.error = numberformat::Substitute("Строка %1, столбец «%2»: %3",
-                                               {numberformat::Int(row), fields[i].name, message});
-                return result;
-            }
+            std::string message = ReadCell(fields[i], rules.fields[i], Trim(row.cells[i]), s);
+            if (message.empty()) message = rules.LayoutRefusal(i, s);
+            if (!message.empty())
+                return refuse(numberformat::Substitute("Строка %1, столбец «%2»: %3",
+                                                       {numberformat::Int(row.number), fields[i].name, message}));
         }
-        result.sections.push_back(std::move(s));
     }
     if (result.sections.empty()) result.error = "Нет исходных данных";
     return result;

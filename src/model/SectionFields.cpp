@@ -1,6 +1,8 @@
 #include "model/SectionFields.h"
 
+#include "model/InputMessages.h"
 #include "model/NumberFormat.h"
+#include "model/SectionGeometry.h"
 
 namespace dunmalet {
 
@@ -103,6 +105,42 @@ bool Holds(const Field& f, const SectionInputs& s)
     case Kind::PileLayout: return s.*f.intMember == 0 || s.*f.intMember == 1;
     }
     return false;
+}
+
+namespace {
+
+// Checked where the last field each reads stands: the rows after the width, Y after the cage
+// length and X.
+std::string PileRowsRefusal(const SectionInputs& s, double pileSide)
+{
+    return sectiongeometry::PileRowsOverlap(s, pileSide) ? inputmsg::PileRowsDoNotFit(s.width, pileSide) : std::string();
+}
+
+std::string FreeEndsRefusal(const SectionInputs& s, double)
+{
+    return sectiongeometry::FreeEndsFillCage(s) ? inputmsg::FreeEndsFillCage(s.cageLength) : std::string();
+}
+
+}  // namespace
+
+DialogRules InputDialogRules(const ProjectSettings& settings)
+{
+    DialogRules rules{{}, settings.pileSide};
+    for (size_t i = 0; i < kInputCount; ++i) {
+        const Field& f = InputFields()[i];
+        DialogRule& rule = rules.fields[i];
+        rule = {f.intRange, f.realRange};
+        if (f.realMember == &SectionInputs::pileSpacing) rule.realRange = inputranges::PileSpacing(settings.pileSide);
+        if (f.intMember == &SectionInputs::spatialCageMark) rule.intRange = inputranges::kSpatialCageMark;
+        if (f.intMember == &SectionInputs::pileRows) rule.layoutRefusal = PileRowsRefusal;
+        if (f.intMember == &SectionInputs::freeEndY) rule.layoutRefusal = FreeEndsRefusal;
+    }
+    return rules;
+}
+
+std::string DialogRules::LayoutRefusal(size_t i, const SectionInputs& s) const
+{
+    return fields[i].layoutRefusal ? fields[i].layoutRefusal(s, pileSide) : std::string();
 }
 
 }  // namespace sectionfields

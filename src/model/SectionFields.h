@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/InputRanges.h"
+#include "model/ProjectSettings.h"
 #include "model/Section.h"
 
 namespace dunmalet {
@@ -49,6 +50,24 @@ double RealValue(const Field& f, const SectionInputs& s);
 std::string TableText(const Field& f, const SectionInputs& s);
 // The value lies in the field's range (a choice is 0 or 1).
 bool Holds(const Field& f, const SectionInputs& s);
+
+// How the input dialog checks a field, and with it a pasted or imported cell: its range, then,
+// once it is read, the layout of the fields read so far. Two ranges differ from what a file may
+// hold: the pile distance follows the pile side of the settings (1.5 to 10 sides), and the spatial
+// cage mark is bounded.
+struct DialogRule {
+    std::optional<inputranges::IntRange> intRange;  // Int fields
+    inputranges::RealRange realRange{};             // Real fields
+    // The refusal of a layout that cannot be built, or empty.
+    std::string (*layoutRefusal)(const SectionInputs& s, double pileSide) = nullptr;
+};
+struct DialogRules {
+    std::array<DialogRule, kInputCount> fields;  // in the order of InputFields()
+    double pileSide;
+    // The refusal of field i's layout check for the values read so far, or empty.
+    std::string LayoutRefusal(size_t i, const SectionInputs& s) const;
+};
+DialogRules InputDialogRules(const ProjectSettings& settings);
 
 // The table's texts of the two choices.
 inline constexpr std::string_view kSingleSpanText = "однопрол.";

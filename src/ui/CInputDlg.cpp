@@ -4,16 +4,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "model/InputMessages.h"
 #include "model/Project.h"
-#include "model/SectionGeometry.h"
 #include "model/SectionFields.h"
 #include "ui/DialogControls.h"
 
 using dunmalet::Project;
 using dunmalet::Section;
-using dunmalet::SectionInputs;
-namespace inputranges = dunmalet::inputranges;
 namespace sectionfields = dunmalet::sectionfields;
 
 namespace {
@@ -29,9 +25,7 @@ QButtonGroup* RadioPair(QWidget* dialog, QRadioButton* first, QRadioButton* seco
 }  // namespace
 
 CInputDlg::CInputDlg(const Project& project, QWidget* parent)
-    : QDialog(parent),
-      pileSide_(project.settings.pileSide),
-      pileSpacingRange_(inputranges::PileSpacing(project.settings.pileSide))
+    : QDialog(parent), rules_(sectionfields::InputDialogRules(project.settings))
 {
     using namespace controls;
     Template(this, QStringLiteral("Параметры сечения"), 293, 346);
@@ -125,26 +119,17 @@ void CInputDlg::accept()
 {
     Section v = values_;
     FieldChecker check(this, warn_);
-    // In the table's order; the dialog bounds the mark, and the pile distance follows the pile side.
+    // In the table's order.
     for (size_t i = 0; i < edits_.size(); ++i) {
         const sectionfields::Field& f = sectionfields::InputFields()[i];
         if (!edits_[i]) continue;
-        if (f.kind == sectionfields::Kind::Real) {
-            check.Real(edits_[i], v.*f.realMember,
-                       f.realMember == &SectionInputs::pileSpacing ? pileSpacingRange_ : f.realRange);
-        } else {
-            const auto range = f.intMember == &SectionInputs::spatialCageMark
-                                   ? std::optional<inputranges::IntRange>(inputranges::kSpatialCageMark)
-                                   : f.intRange;
-            check.Int(edits_[i], v.*f.intMember, range);
-        }
-        // The width comes before the rows, the cage length and X before Y.
-        if (f.intMember == &SectionInputs::pileRows)
-            check.Require(!dunmalet::sectiongeometry::PileRowsOverlap(v, pileSide_), edits_[i],
-                          dunmalet::inputmsg::PileRowsDoNotFit(v.width, pileSide_));
-        if (f.intMember == &SectionInputs::freeEndY)
-            check.Require(!dunmalet::sectiongeometry::FreeEndsFillCage(v), edits_[i],
-                          dunmalet::inputmsg::FreeEndsFillCage(v.cageLength));
+        if (f.kind == sectionfields::Kind::Real)
+            check.Real(edits_[i], v.*f.realMember, rules_.fields[i].realRange);
+        else
+            check.Int(edits_[i], v.*f.intMember, rules_.fields[i].intRange);
+        if (!check.Passed()) break;
+        if (const std::string refusal = rules_.LayoutRefusal(i, v); !refusal.empty())
+            check.Require(false, edits_[i], refusal);
     }
     if (!check.Passed()) return;
     // Span scheme index 0 is the single-span scheme.

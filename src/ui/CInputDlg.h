@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "model/InputRanges.h"
 #include "model/Section.h"
 #include "model/SectionFields.h"
 #include "ui/FieldChecker.h"
@@ -33,8 +32,7 @@ private:
     void Show(const dunmalet::Section& values);
 
     dunmalet::Section values_;  // only the input fields are used
-    double pileSide_;
-    dunmalet::inputranges::RealRange pileSpacingRange_;
+    dunmalet::sectionfields::DialogRules rules_;  // for the project's settings
     WarningFn warn_ = ShowWarningBox;
 
     QButtonGroup* spanScheme_;

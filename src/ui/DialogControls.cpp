@@ -13,7 +13,7 @@
 
 #include "model/NumberFormat.h"
 #include "ui/DialogUnits.h"
-#include "ui/FieldParsing.h"
+#include "model/FieldParsing.h"
 
 namespace numberformat = dunmalet::numberformat;
 
@@ -169,6 +169,6 @@ void ShowText(QLineEdit* edit, const QString& text)
 
 void ShowInt(QLineEdit* edit, int value) { ShowText(edit, QString::fromStdString(numberformat::Int(value))); }
 
-void ShowReal(QLineEdit* edit, double value) { ShowText(edit, QString::fromStdString(fields::ShowReal(value))); }
+void ShowReal(QLineEdit* edit, double value) { ShowText(edit, QString::fromStdString(dunmalet::fields::ShowReal(value))); }
 
 }  // namespace controls

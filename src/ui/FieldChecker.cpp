@@ -17,12 +17,12 @@ void ShowWarningBox(QWidget* dialog, const QString& text)
 
 void FieldChecker::Int(QLineEdit* field, int& out, std::optional<inputranges::IntRange> range)
 {
-    if (!failed_) Take(field, out, fields::CheckInt(field->text().toStdString(), range));
+    if (!failed_) Take(field, out, dunmalet::fields::CheckInt(field->text().toStdString(), range));
 }
 
 void FieldChecker::Real(QLineEdit* field, double& out, inputranges::RealRange range)
 {
-    if (!failed_) Take(field, out, fields::CheckReal(field->text().toStdString(), range));
+    if (!failed_) Take(field, out, dunmalet::fields::CheckReal(field->text().toStdString(), range));
 }
 
 void FieldChecker::FileText(QLineEdit* field, std::string& out)

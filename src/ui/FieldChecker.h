@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "model/InputRanges.h"
-#include "ui/FieldParsing.h"
+#include "model/FieldParsing.h"
 
 class QLineEdit;
 class QWidget;
@@ -38,7 +38,7 @@ public:
 
 private:
     template <typename T>
-    void Take(QLineEdit* field, T& out, const fields::Checked<T>& checked)
+    void Take(QLineEdit* field, T& out, const dunmalet::fields::Checked<T>& checked)
     {
         if (checked.value)
             out = *checked.value;

@@ -131,7 +131,7 @@ TEST_F(SaveCommand, NewDropsTheFileSoSaveNoLongerWritesIt)
     OpenExample();
     window->OnNewProject();
     window->OnPasteFromClipboard();   // nothing on the clipboard: refused
-    services.clipboard = "1\t1\t60\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
+    services.clipboard = "1\t1\t60\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
     window->OnPasteFromClipboard();
     services.savePaths = {std::nullopt};
     Press(Qt::Key_F2);

@@ -95,8 +95,8 @@ TEST_F(TableTextCommands, ARefusedPasteShowsItsMessageAndAddsNothing)
 {
     OpenExample();
     services.clipboard = "№\tРасчетная cхема\n"
-                         "9\t1\t60\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n"
-                         "10\t1\t29\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n";
+                         "9\t1\t60\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n"
+                         "10\t1\t29\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n";
     window->OnPasteFromClipboard();
     EXPECT_EQ(services.Texts(),
               std::vector<std::string>{"Строка 3, столбец «Ширина ростверка»: Введите целое число между 30 и 500"});
@@ -128,7 +128,7 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(project.sectionCount, 0);
 
-    std::ofstream(Path("bad.csv")) << "1;1;60;50;51;400;0;1;3;4450;25;25;1;4;200;90;0;=A1\n";
+    std::ofstream(Path("bad.csv")) << "1;1;60;50;51;300;0;1;3;4450;25;25;1;4;200;90;0;=A1\n";
     services.openPaths = {Path("bad.csv"), Path("missing.csv"), std::nullopt};
     window->OnImportTableCsv();
     window->OnImportTableCsv();
@@ -138,7 +138,7 @@ TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
     EXPECT_EQ(project.sectionCount, 0);
 
     // A failed export says so.
-    services.clipboard = "1;1;60;50;51;400;0;1;3;4450;25;25;1;4;200;90;0;2500";
+    services.clipboard = "1;1;60;50;51;300;0;1;3;4450;25;25;1;4;200;90;0;2500";
     window->OnPasteFromClipboard();
     services.messages.clear();
     services.savePaths = {Path("no-such-folder/t.csv")};

@@ -79,7 +79,7 @@ TEST_F(CliTable, ImportWithoutSettingsTakesTheDefaults)
 
 TEST_F(CliTable, ABadTableWritesNoFileAndSaysWhy)
 {
-    std::ofstream(dir / "bad.csv") << "№;Расчетная cхема\n1;однопрол.;60;50;51;400;прямоуг.;1;3;4450;25;25;1;4;200;90;0;2500\n"
+    std::ofstream(dir / "bad.csv") << "№;Расчетная cхема\n1;однопрол.;60;50;51;300;прямоуг.;1;3;4450;25;25;1;4;200;90;0;2500\n"
                                       "2;0;29;50;51;120;0;1;3;5950;25;25;2;6;250;110;0;2500\n";
     std::ofstream(dir / "old.dml") << "previous";
     const CommandResult r = Cli("import " + Q("bad.csv") + " -o " + Q("old.dml"), true);

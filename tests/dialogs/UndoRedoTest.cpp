@@ -96,7 +96,7 @@ TEST_F(UndoRedo, EachCommandUndoesToTheStateBeforeItAndRedoesToTheStateAfter)
              window->OnSettings();
          }},
         {"paste of two rows", 0, [&] {
-             services.clipboard = "№\n1\t1\t60\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n"
+             services.clipboard = "№\n1\t1\t60\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500\n"
                                   "2\t0\t110\t40\t38\t180\t0\t2\t4\t5950\t25\t25\t8\t1\t600\t120\t0\t2500\n";
              Press(Qt::Key_V, Qt::ControlModifier);
          }},
@@ -163,7 +163,7 @@ TEST_F(UndoRedo, TheSavedStateClearsTheMarkAndNewAndOpenClearTheHistory)
     window->OnNewProject();
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
-    services.clipboard = "1\t1\t60\t50\t51\t400\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
+    services.clipboard = "1\t1\t60\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
     window->OnPasteFromClipboard();
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(CanRedo());

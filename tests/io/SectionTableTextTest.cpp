@@ -1,6 +1,14 @@
 // The section table as spreadsheet text: what it writes, that it reads back, and every cell it refuses.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -8,14 +16,19 @@
 #include "io/ProjectFile.h"
 #include "io/SectionTableText.h"
 #include "model/Cp1251.h"
+#include "model/FieldParsing.h"
+#include "model/InputMessages.h"
 #include "model/Project.h"
+#include "model/SectionFields.h"
 #include "support/SectionFixtures.h"
 
 using dunmalet::OpenOutcome;
 using dunmalet::OpenProjectFromPath;
 using dunmalet::Project;
+using dunmalet::ProjectSettings;
 using dunmalet::Section;
 namespace cp1251 = dunmalet::cp1251;
+namespace fields = dunmalet::fields;
 namespace tabletext = dunmalet::tabletext;
 
 namespace {
@@ -45,6 +58,15 @@ std::vector<std::string> CsvCells(const std::string& line, char separator)
     return cells;
 }
 
+// The size of this process's address space, from /proc/self/statm (in pages).
+size_t VirtualBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 class SectionTableText : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +84,16 @@ protected:
         for (size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
         return row;
     }
+
+    // A row as the program's own table has it: the inputs, the status and twelve results.
+    static std::string FullRow(int k = -1, const std::string& cell = "", const std::string& status = "Выполнен")
+    {
+        std::string row = Row(k, cell) + "\t" + status;
+        for (int i = 0; i < 12; ++i) row += "\t1";
+        return row;
+    }
+    // Read for the example's settings, as a paste into it reads.
+    tabletext::Parsed Parse(std::string_view text) const { return tabletext::Parse(text, example.settings); }
 
     Project example;
 };
@@ -116,7 +148,7 @@ TEST_F(SectionTableText, NumbersCarryTheirFullValueWithADecimalComma)
     EXPECT_EQ(cells[15], "150,25");
     EXPECT_EQ(cells[17], "2200");
     s.pileSpacing = 180.1 + 1e-12;
-    const tabletext::Parsed back = tabletext::Parse(tabletext::Format({&s}, tabletext::kClipboard));
+    const tabletext::Parsed back = Parse(tabletext::Format({&s}, tabletext::kClipboard));
     ASSERT_EQ(back.error, "");
     EXPECT_EQ(back.sections.at(0).pileSpacing, s.pileSpacing);
 }
@@ -175,7 +207,7 @@ TEST_F(SectionTableText, DecimalPointCsvHoldsTheSameCells)
 TEST_F(SectionTableText, BothFormsReadBackToTheSameInputs)
 {
     for (const tabletext::Style style : {tabletext::kCsv, tabletext::kCsvDecimalPoint, tabletext::kClipboard}) {
-        const tabletext::Parsed back = tabletext::Parse(tabletext::FormatProject(example, style));
+        const tabletext::Parsed back = Parse(tabletext::FormatProject(example, style));
         ASSERT_EQ(back.error, "");
         ASSERT_EQ(back.sections.size(), example.Sections().size());
         for (size_t i = 0; i < back.sections.size(); ++i)
@@ -185,7 +217,7 @@ TEST_F(SectionTableText, BothFormsReadBackToTheSameInputs)
     Project copy;
     copy.settings = example.settings;
     copy.ComputeMaterialValues();
-    tabletext::AppendCalculated(copy, tabletext::Parse(tabletext::FormatProject(example, tabletext::kCsv)).sections);
+    tabletext::AppendCalculated(copy, Parse(tabletext::FormatProject(example, tabletext::kCsv)).sections);
     ASSERT_EQ(copy.sectionCount, 8);
     EXPECT_EQ(tabletext::FormatProject(copy, tabletext::kCsv), tabletext::FormatProject(example, tabletext::kCsv));
 }
@@ -206,11 +238,12 @@ TEST_F(SectionTableText, ReadsWhatSpreadsheetsAndPeopleWrite)
         {"semicolons with a byte-order mark", "\xEF\xBB\xBF" + semicolons + "\r\n"},
         {"commas with a quoted decimal comma, choices as 0/1", commas},
         {"a decimal point, blanks around cells", Row(5, " 180.5 ")},
-        {"blank lines and extra columns", "\n" + Row() + "\tВыполнен\t12\n\n"},
+        {"blank lines and the columns of the program's own table", "\n" + FullRow() + "\n\n"},
+        {"a row of empty cells", "\t\t\t\n" + Row() + "\n\t\t\t\t\t\n"},
         {"Windows-1251", cp1251::FromUtf8(Row())},
     };
     for (const Case& c : cases) {
-        const tabletext::Parsed p = tabletext::Parse(c.text);
+        const tabletext::Parsed p = Parse(c.text);
         ASSERT_EQ(p.error, "") << c.what;
         ASSERT_EQ(p.sections.size(), 1u) << c.what;
         const Section& s = p.sections[0];
@@ -221,8 +254,8 @@ TEST_F(SectionTableText, ReadsWhatSpreadsheetsAndPeopleWrite)
         EXPECT_EQ(s.masonryModulus, 2200) << c.what;
         EXPECT_EQ(s.wallLoad, 150) << c.what;
     }
-    EXPECT_EQ(tabletext::Parse(Row(1, "1") + "\n" + Row(6, "шахматн.")).sections.at(0).singleSpan, 1);
-    EXPECT_EQ(tabletext::Parse(Row(1, "1") + "\n" + Row(6, "шахматн.")).sections.at(1).staggeredPiles, 1);
+    EXPECT_EQ(Parse(Row(1, "1") + "\n" + Row(6, "шахматн.")).sections.at(0).singleSpan, 1);
+    EXPECT_EQ(Parse(Row(1, "1") + "\n" + Row(6, "шахматн.")).sections.at(1).staggeredPiles, 1);
 }
 
 // The first bad cell refuses the whole text, named by its row and column, with the dialog's message.
@@ -238,8 +271,14 @@ TEST_F(SectionTableText, RefusesTheFirstBadCellWithTheDialogsMessage)
          "Строка 3, столбец «Ширина ростверка»: Введите целое число между 30 и 500"},
         {Row(2, "12abc"), "Строка 1, столбец «Ширина ростверка»: Введите целое число"},
         {Row(2, "120,5"), "Строка 1, столбец «Ширина ростверка»: Введите целое число"},
-        {Row(5, "14,9"), "Строка 1, столбец «Расст. между осями свай»: Введите число между 15 и 600"},
-        {Row(5, "600,5"), "Строка 1, столбец «Расст. между осями свай»: Введите число между 15 и 600"},
+        {Row(5, "44,9"), "Строка 1, столбец «Расст. между осями свай»: Введите число между 45 и 300"},
+        {Row(5, "300,5"), "Строка 1, столбец «Расст. между осями свай»: Введите число между 45 и 300"},
+        {Row(12, "1001"), "Строка 1, столбец «Объемный каркас марка»: Введите целое число между 0 и 1000"},
+        {Row(14, "+-5"), "Строка 1, столбец «Расчетная нагрузка на сваю»: Введите число"},
+        // The layouts the dialog refuses, where it refuses them.
+        {Row(7, "4"), "Строка 1, столбец «Кол-во рядов свай»: " + dunmalet::inputmsg::PileRowsDoNotFit(110, 30)},
+        {Row(9, "500").replace(Row(9, "500").find("\t25\t25\t"), 7, "\t25\t475\t"),
+         "Строка 1, столбец «Длины свободных концов Y»: " + dunmalet::inputmsg::FreeEndsFillCage(500)},
         {Row(0, "=A1"), "Строка 1, столбец «№»: Введите целое число"},
         {Row(14, "=A1"), "Строка 1, столбец «Расчетная нагрузка на сваю»: Введите число"},
         {Row(15, "nan"), "Строка 1, столбец «Расч. нагрузка на ростверк»: Введите число"},
@@ -254,21 +293,140 @@ TEST_F(SectionTableText, RefusesTheFirstBadCellWithTheDialogsMessage)
         {Row(12, ""), "Строка 1, столбец «Объемный каркас марка»: Введите целое число"},
         {Row(4, std::string(100000, '7')), "Строка 1, столбец «Ширина кладки»: Введите целое число"},
         // Not a table at all.
-        {"одна колонка\nвторая строка", "Строка 1, столбец «№»: Введите целое число"},
-        {"3\t0\t110", "Строка 1, столбец «Высота ростверка»: Введите целое число"},
-        {std::string("\x00\xFF\x01\x89PNG\r\n", 9), "Строка 1, столбец «№»: Введите целое число"},
-        {std::string(10 << 20, 'x'), "Строка 1, столбец «№»: Введите целое число"},
+        {"одна колонка\nвторая строка", "Строка 1: число ячеек 1, а нужно 18 или 31"},
+        {"3\t0\t110", "Строка 1: число ячеек 3, а нужно 18 или 31"},
+        {std::string("\x00\xFF\x01\x89PNG\r\n", 9), "Строка 1: число ячеек 1, а нужно 18 или 31"},
+        {std::string(10 << 20, 'x'), "Строка 1: число ячеек 1, а нужно 18 или 31"},
         {"", "Нет исходных данных"},
         {caption + "\n\n", "Нет исходных данных"},
         // A line break inside quotes counts as a row of the text.
-        {"\"3\n\"\t0\n" + Row(3, "91"), "Строка 1, столбец «№»: Введите целое число"},
-        {Row() + "\n\"x\ny\"\n" + Row(3, "91"), "Строка 2, столбец «№»: Введите целое число"},
+        {"\"3\n\"" + Row().substr(1) + "\n" + Row(3, "91"), "Строка 1, столбец «№»: Введите целое число"},
+        {FullRow() + "\n" + FullRow(-1, "", "\"x\ny\"") + "\n" + FullRow(3, "91"),
+         "Строка 4, столбец «Высота ростверка»: Введите целое число между 30 и 90"},
     };
     for (const Case& c : cases) {
-        const tabletext::Parsed p = tabletext::Parse(c.text);
+        const tabletext::Parsed p = Parse(c.text);
         EXPECT_EQ(p.error, c.message) << c.text.substr(0, 80);
         EXPECT_TRUE(p.sections.empty());
     }
+}
+
+// A row shifted by a cell (an unquoted decimal comma in a comma-separated file, a cell left out)
+// would put its values under the wrong columns: it is refused with its row and both counts.
+TEST_F(SectionTableText, EveryRowHasTheCellsOfTheCaptionOrTheFirstRow)
+{
+    struct Case {
+        std::string text;
+        std::string message;  // empty: accepted
+    };
+    std::string header19 = "№", header31 = "№";
+    for (int i = 1; i < 31; ++i) (i < 19 ? header19 : header31) += "\tc";
+    header31 = header19 + header31.substr(3);
+    std::string cells1024 = "№" + std::string(1023, '\t');
+    const Case cases[] = {
+        {"1,однопрол.,60,50,51,300,прямоуг.,1,3,4450,25,25,1,4,200,90,5,0,2500",
+         "Строка 1: число ячеек 19, а нужно 18 или 31"},
+        {Row() + "\n" + Row() + "\t1", "Строка 2: число ячеек 19, а в строке 1 — 18"},
+        {"\n" + FullRow() + "\n" + Row(), "Строка 3: число ячеек 18, а в строке 2 — 31"},
+        {header31 + "\n" + FullRow() + "\n" + Row(), "Строка 3: число ячеек 18, а в строке заголовка 31"},
+        {header31 + "\n" + FullRow() + "\n" + FullRow(), ""},
+        // A caption row of the inputs and a notes column sets the count; a shorter one does not.
+        {header19 + "\n" + Row() + "\t1", ""},
+        {"№\tРасчетная cхема\n" + Row() + "\t1", "Строка 2: число ячеек 19, а нужно 18 или 31"},
+        // Too many cells for any table: refused at once, whatever the rest of the row holds.
+        {cells1024 + "\n" + Row() + std::string(1024 - 18, '\t'), ""},
+        {cells1024 + "\t", "Строка 1: больше 1024 ячеек"},
+        {Row() + "\n" + std::string(5000, '\t'), "Строка 2: больше 1024 ячеек"},
+    };
+    for (const Case& c : cases) {
+        const tabletext::Parsed p = Parse(c.text);
+        EXPECT_EQ(p.error, c.message) << c.text.substr(0, 80);
+        EXPECT_EQ(p.sections.empty(), !c.message.empty()) << c.text.substr(0, 80);
+    }
+}
+
+// Whatever ends the lines (CR LF, LF, or CR alone as old spreadsheets write), a message names the
+// line a text editor shows, also after a quoted cell that spans lines.
+TEST_F(SectionTableText, RowsAreNamedByTheirLineWhateverEndsTheLines)
+{
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        const std::string text = FullRow() + end + FullRow(-1, "", "\"Вы" + end + "полнен\"") + end + FullRow(3, "91") + end;
+        EXPECT_EQ(Parse(text).error, "Строка 4, столбец «Высота ростверка»: Введите целое число между 30 и 90")
+            << testing::PrintToString(end);
+        EXPECT_EQ(Parse(FullRow() + end + end + Row()).error, "Строка 3: число ячеек 18, а в строке 1 — 31")
+            << testing::PrintToString(end);
+    }
+}
+
+// A cell reads as the input dialog reads the same text, with the dialog's message, for the
+// project's settings: the pile distance follows the pile side.
+TEST_F(SectionTableText, CellsAreCheckedAsTheInputDialogChecksThem)
+{
+    const auto rules = dunmalet::sectionfields::InputDialogRules(example.settings);
+    const size_t pileLoad = 14;
+    for (const char* cell : {"+5", "+-5", "-0", "-0,0", "1e-400", "1,5e2", ".5", "5.", "-1", "1000", "1000,001"}) {
+        const auto dialog = fields::CheckReal(cell, rules.fields[pileLoad].realRange);
+        const tabletext::Parsed p = Parse(Row(pileLoad, cell));
+        if (dialog.value) {
+            ASSERT_EQ(p.error, "") << cell;
+            EXPECT_EQ(p.sections.at(0).pileLoad, *dialog.value) << cell;
+            EXPECT_FALSE(std::signbit(p.sections.at(0).pileLoad)) << cell;
+        } else {
+            EXPECT_EQ(p.error, "Строка 1, столбец «Расчетная нагрузка на сваю»: " + dialog.message) << cell;
+        }
+    }
+    ProjectSettings small;
+    small.pileSide = 20;
+    EXPECT_EQ(tabletext::Parse(Row(5, "201"), small).error,
+              "Строка 1, столбец «Расст. между осями свай»: Введите число между 30 и 200");
+    EXPECT_EQ(tabletext::Parse(Row(5, "30"), small).sections.at(0).pileSpacing, 30);
+}
+
+// Memory follows what is accepted: texts that once took gigabytes are read under an address-space
+// limit a little above the text itself, in a child so that the limit binds nothing else.
+TEST_F(SectionTableText, HostileTextsAreRefusedWithinLittleMemory)
+{
+    constexpr size_t kSize = 64u << 20;
+    struct Case {
+        const char* what;
+        std::string (*make)();
+        const char* message;
+    } const cases[] = {
+        {"separators", [] { return std::string(kSize, ';'); }, "Строка 1: больше 1024 ячеек"},
+        {"one quoted cell", [] { return std::string(kSize, '"'); }, "Строка 1: число ячеек 1, а нужно 18 или 31"},
+        {"empty lines", [] { return std::string(kSize, '\n'); }, "Нет исходных данных"},
+        {"rows of separators", [] {
+             std::string t;
+             while (t.size() < kSize) t += std::string(1000, ';') + "\r\n";
+             return t;
+         }, "Нет исходных данных"},
+        {"a Windows-1251 cell", [] { return std::string(kSize, '\xE9'); }, "Строка 1: число ячеек 1, а нужно 18 или 31"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.make();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = VirtualBytes() + (256u << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                _exit(Parse(text).error == c.message ? 0 : 1);
+            } catch (const std::bad_alloc&) {
+                _exit(2);
+            }
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << (WEXITSTATUS(status) == 2 ? ": out of memory" : ": wrong message");
+    }
+    // One cap for the clipboard and for files; a text past it is not read at all.
+    const size_t over = tabletext::kMaxTextBytes + 1;
+    void* pages = mmap(nullptr, over, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    EXPECT_EQ(Parse(std::string_view(static_cast<const char*>(pages), over)).error, "Таблица больше 256 МБ");
+    munmap(pages, over);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "ui/FieldParsing.h"
+#include "model/FieldParsing.h"
 
+namespace fields = dunmalet::fields;
 namespace inputranges = dunmalet::inputranges;
 
 namespace {
@@ -58,13 +59,45 @@ TEST(FieldParsing, RealForms)
         {"2.5x", 2.5},  {"", std::nullopt}, {"x1", std::nullopt}, {".", std::nullopt}, {"1e-400", 0},
         // A decimal comma reads as the point; a second separator ends the number.
         {"110,5", 110.5}, {"-2,25", -2.25}, {",5", 0.5}, {"1,5e2", 150}, {"1.5,3", 1.5}, {"1,5,3", 1.5},
-        {",", std::nullopt},
+        {",", std::nullopt}, {"+-5", std::nullopt}, {"-+5", std::nullopt}, {"-0", 0}, {"-0,0", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(fields::ReadReal(c.text), c.expected) << '"' << c.text << '"';
+    // A zero has no sign: the table would show "-0.0".
+    for (const char* zero : {"-0", "-0.0", "-1e-400"}) EXPECT_FALSE(std::signbit(*fields::ReadReal(zero))) << zero;
     // Too large to hold: no range accepts it.
     EXPECT_TRUE(std::isinf(*fields::ReadReal("1e400")));
     EXPECT_FALSE(fields::CheckReal("1e400", {0, 1000}).value);
     EXPECT_FALSE(fields::CheckReal("nan", {0, 1000}).value);
+}
+
+// A spreadsheet cell is a number only as a whole and only finite; otherwise the dialog's rules hold.
+TEST(FieldParsing, AWholeCellIsTheNumberAndNothingElse)
+{
+    using fields::Extent;
+    struct Case {
+        std::string text;
+        std::optional<double> real;
+        std::optional<int> integer;
+    } const cases[] = {
+        {"12", 12, 12},       {"+4", 4, 4},        {" 7", 7, 7},             {"-0", 0, 0},
+        {"1,5", 1.5, std::nullopt},                {"1e-400", 0, std::nullopt}, {"5.", 5, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},     {"1,5,3", std::nullopt, std::nullopt},
+        {"1.234,5", std::nullopt, std::nullopt},   {"+-5", std::nullopt, std::nullopt},
+        {"7 ", std::nullopt, std::nullopt},        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},       {"1e400", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},          {std::string(64, '7'), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fields::ReadReal(c.text, Extent::Whole), c.real) << '"' << c.text << '"';
+        EXPECT_EQ(fields::ReadInt(c.text, Extent::Whole), c.integer) << '"' << c.text << '"';
+    }
+    // Past the int range: outside any range, and no integer at all where the field has none.
+    EXPECT_EQ(fields::CheckInt("99999999999", inputranges::kWidth, Extent::Whole).message,
+              "Введите целое число между 30 и 500");
+    EXPECT_EQ(fields::CheckInt("99999999999", std::nullopt, Extent::Whole).message, "Введите целое число");
+    EXPECT_EQ(fields::CheckInt("-2147483648", std::nullopt, Extent::Whole).value, INT_MIN);
+    EXPECT_EQ(fields::CheckInt("2147483647", std::nullopt, Extent::Whole).value, INT_MAX);
+    EXPECT_EQ(fields::CheckInt("99999999999").value, INT_MAX);
 }
 
 TEST(FieldParsing, MessagesNameTheBounds)
