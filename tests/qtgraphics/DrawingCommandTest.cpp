@@ -112,7 +112,7 @@ TEST_F(DrawingCommand, TheDocumentIsCompressedWithItsFontCutToTheGlyphsUsed)
         << fonts;
 
     const std::string text = RunCommand("pdftotext '" + pdf + "' - 2>&1").out;
-    for (const char* words : {"СПЕЦИФИКАЦИЯ АРМАТУРЫ", "⌀20", "ВЕДОМОСТЬ РАСХОДА СТАЛИ", "Монолитный", "сечений"})
+    for (const char* words : {"СПЕЦИФИКАЦИЯ АРМАТУРЫ", "⌀16", "ВЕДОМОСТЬ РАСХОДА СТАЛИ", "Монолитный", "сечений"})
         EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
