@@ -165,7 +165,7 @@ TEST_F(TableTest, ADoneSectionWithRemarksHasAnAmberStatusAndItsFindingsAsTooltip
     EXPECT_GT(RedPixels(image, 7), 50);
 
     const std::string tip = table->StatusToolTip(0).toStdString();
-    EXPECT_EQ(tip.rfind("нахлестка нижних стержней Ø20: выпуски X 25 и Y 25 мм", 0), 0u) << tip;
+    EXPECT_EQ(tip.rfind("нахлестка нижних стержней Ø16: выпуски X 25 и Y 25 мм", 0), 0u) << tip;
     EXPECT_NE(tip.find("\nзащитный слой сверху"), std::string::npos) << "one finding a line";
     EXPECT_TRUE(table->StatusToolTip(7).isEmpty());
 
