@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "cli/SystemStart.h"
 #include "io/TemporaryFileCleanup.h"
 
 std::string Printable(std::string_view utf8, bool keepLayout)
@@ -69,6 +70,7 @@ void PrintStandardOutputError(int reason)
 
 int RunToCompletion(int (*commandLine)(int, char**), int argc, char** argv)
 {
+    StartOnThisSystem(argc, argv);
     // Standard output may be a file under a size limit too: its write fails with the reason.
     dunmalet::tmpcleanup::InstallHandlers();
     int exitCode = kExitFailure;

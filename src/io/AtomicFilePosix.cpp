@@ -74,17 +74,6 @@ bool WriteAll(int fd, std::string_view bytes)
 
 void AtomicFileWriter::UseNamedTemporaryOnly(bool on) { g_namedOnly = on; }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path)
-{
-    ok_ = Open(path);
-    if (!ok_) Fail();
-}
-
-void AtomicFileWriter::Fail()
-{
-    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
-}
-
 bool AtomicFileWriter::Open(const std::string& path)
 {
     // Before any byte is written: no signal may end the process with a temporary left behind, and

@@ -1,18 +1,18 @@
 #include "io/FileFailureReason.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "io/PathKind.h"
 
 namespace dunmalet {
 
 std::string OpenFailureReason(const std::string& path, int error)
 {
-    struct stat st {};
-    if (error == 0 && stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-        if (!S_ISREG(st.st_mode)) return "не обычный файл";
+    if (error == 0) {
+        const PathKind kind = KindOfPath(path);
+        if (kind == PathKind::Folder) return std::strerror(EISDIR);
+        if (kind == PathKind::Other) return "не обычный файл";
     }
     return CreateFailureReason(error);
 }

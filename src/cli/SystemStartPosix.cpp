@@ -1,0 +1,3 @@
+#include "cli/SystemStart.h"
+
+void StartOnThisSystem(int&, char**&) {}
