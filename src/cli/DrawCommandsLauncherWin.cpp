@@ -33,7 +33,10 @@ bool IsExecutableFile(const std::string& path)
 int RunProgram(const std::string& path, char** argv)
 {
     std::string line = QuotedArgument(path);
-    for (char** a = argv + 1; *a; ++a) line += " " + QuotedArgument(*a);
+    for (char** a = argv + 1; *a; ++a) {
+        line += ' ';
+        line += QuotedArgument(*a);
+    }
     std::wstring commandLine = WideFromUtf8(line);
     // The helper writes to the tool's own standard streams.
     STARTUPINFOW startup{};

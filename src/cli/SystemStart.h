@@ -5,3 +5,7 @@
 // output and error in binary mode (line feeds stay line feeds) and the console showing UTF-8.
 // Nothing on the POSIX systems, where all of that is so already.
 void StartOnThisSystem(int& argc, char**& argv);
+
+// The system's reasons for failed file operations in the user's language and letters, where the
+// C library has them (with the "C" character set it spells them in Latin).
+void UseSystemMessageLanguage();

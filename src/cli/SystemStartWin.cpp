@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -34,3 +35,7 @@ void StartOnThisSystem(int& argc, char**& argv)
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
 }
+
+// The C runtime's reasons are in English only; its character set stays "C", so that no text is
+// converted on its way out.
+void UseSystemMessageLanguage() {}

@@ -1,4 +1,3 @@
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +7,7 @@
 #include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "cli/SystemStart.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ bool AsksForHelp(int argc, char** argv, int first)
 
 int RunCommandLine(int argc, char** argv)
 {
-    // The system's reasons for failed file operations in the user's language.
-    std::setlocale(LC_MESSAGES, "");
-    // ...in the user's letters too: with the "C" character set the C library spells them in Latin.
-    std::setlocale(LC_CTYPE, "");
+    UseSystemMessageLanguage();
     if (argc < 2) {
         std::fputs(ToolUsage().c_str(), stderr);
         return kExitUsage;

@@ -1,7 +1,5 @@
 #include "dxf/ParallelDxfWriter.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "dxf/AvailableCores.h"
 #include "dxf/DxfWriter.h"
 #include "dxf/FormatWorkers.h"
 #include "dxf/WorkerThread.h"
@@ -22,15 +21,6 @@ namespace {
 constexpr size_t kPieceEntities = 2048;
 constexpr unsigned kMaxThreads = 4;
 constexpr size_t kMarkEvery = 256;
-
-// The cores this process may run on, which a container or `taskset` may make fewer than the
-// machine's.
-unsigned AvailableCores()
-{
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <unordered_map>
 
@@ -89,7 +90,7 @@ DrawingBounds Drawing::BoundsOf(const DrawingText& e)
 {
     // No letter of the sheet font is wider than its capital height plus a third.
     const double length = e.fitWidth > 0 ? e.fitWidth : 1.35 * e.height * static_cast<double>(CodePoints(e.text));
-    const double rad = e.angle * M_PI / 180;
+    const double rad = e.angle * std::numbers::pi / 180;
     const double c = std::cos(rad), s = std::sin(rad);
     const double x2 = e.x + c * length, y2 = e.y + s * length;
     // Descenders below the base line, accents above the capitals.

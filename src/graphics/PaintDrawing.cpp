@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,7 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
     const DrawingBounds shown = t.Shown(clip);
     const double k = t.Scale();
     // The direction of the drawing's x axis on the device, for the angle of texts.
-    const double axis = std::atan2(-t.d, t.a) * 180 / M_PI;
+    const double axis = std::atan2(-t.d, t.a) * 180 / std::numbers::pi;
 
     Color ink = kBlack;
     if (style.fadeWhenSmall && k < 1) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 #include <future>
+#include <numbers>
 
 #include "graphics/Deflate.h"
 #include "graphics/DocumentText.h"
@@ -448,7 +449,7 @@ void PdfDocument::Text(double x, double y, double em, double angle, double stret
 {
     EndPath();
     FillColour(text_);
-    const double rad = angle * M_PI / 180;
+    const double rad = angle * std::numbers::pi / 180;
     const double c = std::cos(rad), s = std::sin(rad);
     // The base line runs along the angle and the glyphs stand up on the page, in device units
     // whose y grows downwards.
@@ -474,7 +475,7 @@ void PdfDocument::PlacedText(double x, double y, double height, double angle, do
     Text(x, y, em, angle, stretch, glyphs_);
     if (underline) {
         // A bar a twentieth of the size thick, a tenth below the base line.
-        const double rad = angle * M_PI / 180;
+        const double rad = angle * std::numbers::pi / 180;
         const double ux = std::cos(rad), uy = -std::sin(rad);   // along the base line
         const double dx = -uy, dy = ux;                           // downwards from it
         const double len = natural * stretch, d1 = 0.08 * em, d2 = 0.13 * em;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "graphics/DocumentText.h"
 #include "io/ByteOutput.h"
@@ -447,7 +448,8 @@ void SvgDocument::DrawTextInRect(const Rect& r, std::string_view text, TextAlign
     if (align == TextAlign::Right) x = r.right - w;
     const int y = r.top + (r.Height() - cell_) / 2;
     // One line, cut at the rectangle's edges.
-    const std::string id = "c" + std::to_string(++clips_);
+    std::string id = "c";
+    id += std::to_string(++clips_);
     Put("<clipPath id=\"" + id + "\">");
     RectElement(r, 0);
     Put("/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n");
@@ -471,7 +473,7 @@ void SvgDocument::PlacedText(double x, double y, double height, double angle, do
     const double sy = sx;
     const double natural = Advance(text) * size / metrics_.unitsPerEm;
     if (width > 0 && natural > 0) sx = width / natural;
-    const double rad = -angle * M_PI / 180;
+    const double rad = -angle * std::numbers::pi / 180;
     const double c = std::cos(rad), s = std::sin(rad);
     TextStart(size, underline);
     Put(" transform=\"matrix(");

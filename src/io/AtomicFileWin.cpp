@@ -39,9 +39,16 @@ bool AtomicFileWriter::Open(const std::string& path)
         errno = ENOENT;
         return false;
     }
-    // The whole path is kept: the calls below take paths, not a folder's handle.
-    base_ = path;
-    const std::wstring target = WideFromUtf8(path);
+    // The whole path is kept, made absolute: the calls below take paths, not a folder's handle, and
+    // the replacing call wants them whole.
+    std::wstring target = WideFromUtf8(path);
+    const DWORD length = GetFullPathNameW(target.c_str(), 0, nullptr, nullptr);
+    std::wstring full(length, L'\0');
+    if (length == 0 || GetFullPathNameW(target.c_str(), length, full.data(), nullptr) != length - 1)
+        return FailWithLastError();
+    full.resize(length - 1);
+    target = std::move(full);
+    base_ = Utf8FromWide(target);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         targetExisted_ = true;

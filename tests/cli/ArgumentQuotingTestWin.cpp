@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ TEST(ArgumentQuoting, TheSystemReadsTheArgumentsBack)
     const std::vector<std::string> args = {"C:\\dunmalet-cli-draw.exe", "scheme", "C:\\Мои проекты\\дом.dml", "",
                                            "a\"b", "a\\\"b c", "C:\\Мои проекты\\", "trailing\\\\", "-o", "-"};
     std::string line;
-    for (const std::string& a : args) line += (line.empty() ? "" : " ") + QuotedArgument(a);
+    for (const std::string& a : args) {
+        if (!line.empty()) line += ' ';
+        line += QuotedArgument(a);
+    }
     int n = 0;
     LPWSTR* read = CommandLineToArgvW(dunmalet::WideFromUtf8(line).c_str(), &n);
     ASSERT_NE(read, nullptr);
