@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <random>
 
 #include <cstdint>
 #include <filesystem>
@@ -159,7 +159,7 @@ TEST(DrawingStream, ProgressCountsTheSheetsAsTheyAreMade)
 
 TEST(DrawingStream, AStoppedExportLeavesThePreviousFileAndNothingBesideIt)
 {
-    const fs::path dir = fs::temp_directory_path() / ("dxf-stream-" + std::to_string(::getpid()));
+    const fs::path dir = fs::temp_directory_path() / ("dxf-stream-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     const fs::path target = dir / "drawing.dxf";
     std::ofstream(target, std::ios::binary) << "previous";

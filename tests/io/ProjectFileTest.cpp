@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +9,7 @@
 #include "io/ProjectFile.h"
 #include "model/Cp1251.h"
 #include "model/Project.h"
+#include "io/ProjectFileFixture.h"
 #include "support/SectionFixtures.h"
 
 using dunmalet::LoadProjectFromBytes;
@@ -31,72 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ProjectFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("dml-test-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const char* name) const { return (dir / name).string(); }
-
-    static void Fill(Project& p)
-    {
-        p.settings.orderNumber = "Заказ 17-Б";
-        p.settings.concreteClass = 3;
-        p.settings.gammaB = 1.1;
-        p.settings.pileSide = 35;
-        p.settings.minBarIndex = 4;
-        p.settings.beddingMaterial = 0;
-        p.settings.drawingScale = 5;
-        p.settings.verticalMinSpacing = 80;
-        p.ComputeMaterialValues();
-        int n = 0;
-        for (const InputRow& in : {kTypical, InputRow{1, 60, 50, 51, 400, 3, 90, 200, 2500, 0, 0, 1},
-                                        InputRow{0, 55, 83, 90, 97, 8, 3675, 980, 13187, 122, 0, 5}}) {
-            Section& s = p.AppendSection();
-            s = MakeSection(in, ++n);
-            s.spatialCageMark = 100 + n;
-            SectionCalculator::Calculate(p, s);
-        }
-        p.Recount();
-    }
-
-    static std::string Bytes(const Project& p) { return SerializeProject(p); }
-
-    void WriteRaw(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    fs::path dir;
-};
-
-void ExpectSameSections(const Project& a, const Project& b)
-{
-    ASSERT_EQ(a.Sections().size(), b.Sections().size());
-    for (size_t i = 0; i < a.Sections().size(); ++i) {
-        const Section& x = *a.Sections()[i];
-        const Section& y = *b.Sections()[i];
-        EXPECT_TRUE(x.SameInputs(y)) << "section " << i;
-        EXPECT_EQ(x.longitudinalOk, y.longitudinalOk);
-        EXPECT_EQ(x.transverseOk, y.transverseOk);
-        EXPECT_EQ(x.longitudinalMessage, y.longitudinalMessage);
-        EXPECT_EQ(x.transverseMessage, y.transverseMessage);
-        EXPECT_EQ(x.bottomBarIndex, y.bottomBarIndex);
-        EXPECT_EQ(x.topBarIndex, y.topBarIndex);
-        EXPECT_EQ(x.verticalBarIndex, y.verticalBarIndex);
-        EXPECT_EQ(x.verticalBarSpacing, y.verticalBarSpacing);
-        EXPECT_EQ(x.bottomTransverseIndex, y.bottomTransverseIndex);
-        EXPECT_EQ(x.bottomTransverseSpacing, y.bottomTransverseSpacing);
-        EXPECT_EQ(x.verticalBarCount, y.verticalBarCount);
-        EXPECT_EQ(x.cageWeight, y.cageWeight);
-    }
-}
+using projectfiletest::ExpectSameSections;
+using projectfiletest::ProjectFileTest;
 
 TEST_F(ProjectFileTest, SaveAndOpenGiveTheSameSettingsInputsAndResults)
 {
@@ -272,23 +205,6 @@ TEST_F(ProjectFileTest, AnOrderNumberLongerThanTheDialogTakesIsWrongFormat)
     }
 }
 
-TEST_F(ProjectFileTest, AFifoIsRefusedAtOnceWithoutBlocking)
-{
-    const std::string fifo = Path("pipe.dml");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // In a child with an alarm: a blocking open() would wait for a writer for ever.
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(5);
-        Project p;
-        _exit(OpenProjectFromPath(p, fifo) == OpenOutcome::CannotOpen ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "killed by the alarm: open() blocked";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
 TEST_F(ProjectFileTest, NoMoreIsReadThanTheHeaderSays)
 {
     Project p;
@@ -344,50 +260,6 @@ TEST_F(ProjectFileTest, NothingToSaveWithoutSections)
     Project p;
     EXPECT_EQ(SaveProjectToPath(p, Path("x.dml")), SaveOutcome::NothingToSave);
     EXPECT_FALSE(fs::exists(Path("x.dml")));
-}
-
-TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
-{
-    Project p;
-    Fill(p);
-    EXPECT_EQ(SaveProjectToPath(p, (dir / "no-such-folder" / "x.dml").string()), SaveOutcome::CannotCreate);
-    EXPECT_EQ(p.fileName, "");
-
-    const std::string target = Path("old.dml");
-    WriteRaw(target, "previous contents");
-    if (geteuid() != 0) {
-        chmod(dir.c_str(), 0500);  // the folder refuses new files
-        EXPECT_EQ(SaveProjectToPath(p, target), SaveOutcome::CannotCreate);
-        chmod(dir.c_str(), 0700);
-        // A file made read-only is kept although its folder would take a new file.
-        chmod(target.c_str(), 0444);
-        EXPECT_EQ(SaveProjectToPath(p, target), SaveOutcome::CannotCreate);
-        chmod(target.c_str(), 0644);
-        std::ifstream in(target, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous contents");
-    }
-    // A target that is a folder cannot be replaced either.
-    fs::create_directory(Path("folder.dml"));
-    EXPECT_EQ(SaveProjectToPath(p, Path("folder.dml")), SaveOutcome::CannotCreate);
-    size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
-    EXPECT_EQ(entries, 2u) << "only old.dml and folder.dml";
-}
-
-TEST_F(ProjectFileTest, SavingOverAFileKeepsItsPermissionsAndFollowsLinks)
-{
-    Project p;
-    Fill(p);
-    const std::string target = Path("real.dml");
-    WriteRaw(target, "x");
-    chmod(target.c_str(), 0640);
-    fs::create_symlink("real.dml", Path("link.dml"));
-    ASSERT_EQ(SaveProjectToPath(p, Path("link.dml")), SaveOutcome::Written);
-    EXPECT_TRUE(fs::is_symlink(Path("link.dml")));
-    EXPECT_EQ(fs::file_size(target), Bytes(p).size());
-    struct stat st {};
-    stat(target.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 }  // namespace

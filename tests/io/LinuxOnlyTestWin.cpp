@@ -1,0 +1,14 @@
+// What the Windows build does not run, each with its reason, so that none is left out unseen.
+#include <gtest/gtest.h>
+
+TEST(LinuxOnly, AtomicFileModesAclsLinksAndSignals)
+{
+    GTEST_SKIP() << "Linux-only: file modes, owners, ACLs and extended attributes, hard and symbolic links, "
+                    "O_TMPFILE, file size limits and signals are POSIX; AtomicFileTestWin holds the Windows cases";
+}
+
+TEST(LinuxOnly, ProjectFileFifoModesAndLinks)
+{
+    GTEST_SKIP() << "Linux-only: a FIFO, folder and file modes and symbolic links; ProjectFileTestWin refuses "
+                    "devices and pipes instead";
+}
