@@ -149,6 +149,12 @@ bool AtomicFileWriter::Commit()
         // gone meanwhile is written anew.
         bool placed = false;
         if (targetExisted_) {
+            // The replacing call keeps them itself; set beforehand, they stay where it does not.
+            constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+            const DWORD attributes = GetFileAttributesW(target.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept))
+                SetFileAttributesW(temporary.c_str(), attributes & kKept);
             placed = ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                                   nullptr) != 0;
             if (!placed && GetLastError() != ERROR_FILE_NOT_FOUND) ok = FailWithLastError();
