@@ -1,6 +1,11 @@
 // What the Windows build does not run, each with its reason, so that none is left out unseen.
 #include <gtest/gtest.h>
 
+TEST(LinuxOnly, BashCompletion)
+{
+    GTEST_SKIP() << "Linux-only: CliCompletionTest sources the bash completion scripts into bash";
+}
+
 TEST(LinuxOnly, CommandLineToolThroughTheShell)
 {
     GTEST_SKIP() << "Linux-only: CliTest, CliCheckTest, CliConventionsTest, CliOutputFaultsTest and CliTableTest run "

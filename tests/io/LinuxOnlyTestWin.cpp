@@ -12,3 +12,8 @@ TEST(LinuxOnly, ProjectFileFifoModesAndLinks)
     GTEST_SKIP() << "Linux-only: a FIFO, folder and file modes and symbolic links; ProjectFileTestWin refuses "
                     "devices and pipes instead";
 }
+
+TEST(LinuxOnly, SectionTableTextUnderAnAddressSpaceLimit)
+{
+    GTEST_SKIP() << "Linux-only: an address-space limit (setrlimit) in a forked child, and a reserve-only mapping";
+}
