@@ -20,7 +20,6 @@
 #include "app/ProjectSnapshot.h"
 #include "app/SettingsFile.h"
 #include "app/WindowMessages.h"
-#include "calc/ReinforcementCheck.h"
 #include "platform/FileMessages.h"
 #include "dxf/ExportDrawing.h"
 #include "model/NumberFormat.h"
@@ -282,7 +281,7 @@ void CCalcDialog::RefreshCounts()
 {
     sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
     errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
-    remarkCountField_->setText(QString::fromStdString(numberformat::Int(dunmalet::SectionsWithRemarks(project_))));
+    remarkCountField_->setText(QString::fromStdString(numberformat::Int(table_->RemarkCount())));
     // A count wider than its narrow field shows its first digits, not its last.
     for (QLineEdit* field : {sectionCountField_, errorCountField_, remarkCountField_}) field->setCursorPosition(0);
 }

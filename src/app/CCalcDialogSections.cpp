@@ -40,9 +40,9 @@ void CCalcDialog::OnAddSection()
     dialog.StoreInto(section);
     SectionCalculator::Calculate(project_, section);
     project_.Recount();
-    RefreshCounts();
 
     table_->AppendRow();
+    RefreshCounts();   // after the row: the remarks are counted from the table's rows
     FocusTable();
     const int last = table_->RowCount() - 1;
     table_->SetSelectionMark(last);

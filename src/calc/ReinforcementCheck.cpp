@@ -34,16 +34,6 @@ int ReinforcementCheck::Remarks() const
     return n;
 }
 
-int SectionsWithRemarks(const Project& project)
-{
-    int n = 0;
-    for (const auto& s : project.Sections()) {
-        const ReinforcementCheck c = CheckReinforcement(project, *s, RuleTexts::Skipped);
-        n += c.calculated && !c.Ok();
-    }
-    return n;
-}
-
 ReinforcementCheck CheckReinforcement(const Project& project, const Section& section, RuleTexts texts)
 {
     ReinforcementCheck c;

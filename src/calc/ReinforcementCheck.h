@@ -36,9 +36,6 @@ struct ReinforcementCheck {
     bool Ok() const { return calculated && Remarks() == 0; }
 };
 
-// Done sections that miss a rule of the check: the main window's "Замечаний".
-int SectionsWithRemarks(const Project& project);
-
 ReinforcementCheck CheckReinforcement(const Project& project, const Section& section,
                                       RuleTexts texts = RuleTexts::Written);
 

@@ -87,7 +87,7 @@ public:
     // A done section that misses a rule of the reinforcement check: its status cell reads in amber,
     // with the findings as the cell's tooltip.
     bool HasRemarks(int row) const { return rows_[row].remarks; }
-    int RemarkCount() const;
+    int RemarkCount() const;                // the window's "Замечаний"
     QString StatusToolTip(int row) const;   // empty for a row without remarks
 
     // The selection mark names the selected row (-1: none); one row at most is selected.

@@ -73,6 +73,7 @@ TEST_F(SectionCommands, AddCalculatesAppendsSelectsAndMarksModified)
     EXPECT_EQ(window->focusWidget(), &window->Table());
     EXPECT_EQ(Count(1040), "1");
     EXPECT_EQ(Count(1041), "0");
+    EXPECT_EQ(Count(CCalcDialog::kRemarkCountField), "1") << "the new done section's short free ends are counted at once";
     EXPECT_EQ(project.modified, 1);
     EXPECT_TRUE(window->IsCommandEnabled(cmd::kSaveProjectAs));
     EXPECT_TRUE(window->IsCommandEnabled(cmd::kEditSection));
@@ -88,6 +89,7 @@ TEST_F(SectionCommands, AddCalculatesAppendsSelectsAndMarksModified)
     EXPECT_EQ(Selection(), 1);
     EXPECT_EQ(Count(1040), "2");
     EXPECT_EQ(Count(1041), "1");
+    EXPECT_EQ(Count(CCalcDialog::kRemarkCountField), "1") << "a failed section has errors, not remarks";
 }
 
 TEST_F(SectionCommands, RefusedInputKeepsTheDialogOpenAndCancelChangesNothing)
