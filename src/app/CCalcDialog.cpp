@@ -54,7 +54,7 @@ const std::initializer_list<int> kSectionCommands = {cmd::kDeleteSection, cmd::k
 const std::initializer_list<int> kProjectCommands = {cmd::kSaveProjectAs, cmd::kNewProject,
                                                      cmd::kExportDxf, cmd::kPrintTable,
                                                      cmd::kCheckReinforcement, cmd::kSaveProject,
-                                                     cmd::kExportCsv, cmd::kShowDrawing};
+                                                     cmd::kExportCsv, cmd::kShowDrawing, cmd::kExportIfc};
 const std::initializer_list<int> kBoundButtons = {button::kEdit,  button::kCopy,    button::kDelete,
                                                   button::kPrint, button::kResults, button::kScheme};
 
@@ -173,6 +173,7 @@ void CCalcDialog::BuildMenu()
           {"Сохранить как...   CTRL+S", cmd::kSaveProjectAs, &CCalcDialog::OnSaveProjectAs},
           {"Сохранить в DXF...CTRL+D", cmd::kExportDxf, &CCalcDialog::OnExportDxf},
           {"Просмотр чертежа CTRL+SHIFT+D", cmd::kShowDrawing, &CCalcDialog::OnShowDrawing},
+          {"Сохранить в IFC...", cmd::kExportIfc, &CCalcDialog::OnExportIfc},
           {"Экспорт таблицы в CSV...", cmd::kExportCsv, &CCalcDialog::OnExportTableCsv},
           {"Импорт из CSV...", cmd::kImportCsv, &CCalcDialog::OnImportTableCsv},
           {"Выход                      ALT+F4", cmd::kExit, &CCalcDialog::OnExit}}},
@@ -396,6 +397,7 @@ namespace {
 
 const UiServices::FileType kProjectFiles{"Файлы *.dml", "*.dml", "dml"};
 const UiServices::FileType kDrawingFiles{"Файлы *.dxf", "*.dxf", "dxf"};
+const UiServices::FileType kModelFiles{"Файлы *.ifc", "*.ifc", "ifc"};
 
 constexpr std::string_view kSaveQuestion = "Сохранить данные?";
 constexpr std::string_view kNoData = "Нет исходных данных";
@@ -628,11 +630,22 @@ bool CCalcDialog::CheckDrawable()
 
 void CCalcDialog::OnExportDxf()
 {
+    ExportFile(kDrawingFiles, [this](const std::string& path, int* error) { return ExportTo(path, error); });
+}
+
+void CCalcDialog::OnExportIfc()
+{
+    ExportFile(kModelFiles, [this](const std::string& path, int* error) { return ExportModelTo(path, error); });
+}
+
+void CCalcDialog::ExportFile(const UiServices::FileType& type,
+                             const std::function<int(const std::string&, int*)>& exportTo)
+{
     if (!CheckDrawable()) return;
-    const std::optional<std::string> path = AskPath(kDrawingFiles, true);
+    const std::optional<std::string> path = AskPath(type, true);
     if (!path) return;
     int error = 0;
-    const int result = ExportTo(*path, &error);
+    const int result = exportTo(*path, &error);
     if (result == kExportCannotCreate) {
         ShowInfo(filemessages::CannotCreate(*path, error));
         return;

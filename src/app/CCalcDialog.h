@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ public:
     void OnPrintTable();
     void OnSaveProjectAs();
     void OnExportDxf();
+    void OnExportIfc();
     void OnShowDrawing();
     void OnExit();
     // Section commands (the first four, results and settings live in CCalcDialogSections.cpp).
@@ -180,6 +182,9 @@ private:
     void ShowScheme(int position);
     // The export's result (kExportDone, kExportCannotCreate, kExportStopped), with a progress.
     int ExportTo(const std::string& path, int* error = nullptr);
+    int ExportModelTo(const std::string& path, int* error = nullptr);
+    // Asks for a file of the type and exports to it; opens it when written.
+    void ExportFile(const UiServices::FileType& type, const std::function<int(const std::string&, int*)>& exportTo);
     void ShowDrawing();
     void PrintReinforcementCheck(const dunmalet::ReinforcementCheckReport& report);
 

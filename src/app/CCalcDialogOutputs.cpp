@@ -4,6 +4,7 @@
 #include "dxf/DrawingRecorder.h"
 #include "dxf/ExportDrawing.h"
 #include "graphics/PrintReinforcementCheck.h"
+#include "ifc/ExportIfc.h"
 #include "graphics/PrintSectionCalculation.h"
 #include "graphics/PrintSectionTable.h"
 #include "model/Project.h"
@@ -55,6 +56,12 @@ int CCalcDialog::ExportTo(const std::string& path, int* error)
 {
     const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение чертежа...");
     return ExportDrawing(project_, path, progress.get(), error);
+}
+
+int CCalcDialog::ExportModelTo(const std::string& path, int* error)
+{
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Сохранение модели...");
+    return dunmalet::ExportIfc(project_, path, dunmalet::IfcExportTime(), progress.get(), error);
 }
 
 void CCalcDialog::ShowDrawing()

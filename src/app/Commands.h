@@ -29,6 +29,8 @@ constexpr int kCopyTable = 40143;
 constexpr int kPasteTable = 40144;
 constexpr int kExportCsv = 40145;
 constexpr int kImportCsv = 40146;
+// The building model beside the drawing.
+constexpr int kExportIfc = 40147;
 }  // namespace cmd
 
 // Push buttons of the main window.

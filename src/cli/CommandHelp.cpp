@@ -11,6 +11,7 @@ const char* const kUsage =
     "  dunmalet-cli calc FILE.dml [--json] [--progress]   таблица сечений с результатами (или JSON)\n"
     "  dunmalet-cli report FILE.dml --row K         результаты расчета строки K таблицы\n"
     "  dunmalet-cli export FILE.dml -o OUT.dxf [--progress]   чертеж армирования в DXF\n"
+    "  dunmalet-cli ifc FILE.dml -o OUT.ifc [--progress]   модель ростверков и каркасов в IFC 4\n"
     "  dunmalet-cli drawing FILE.dml -o OUT.pdf|OUT.svg|OUT.png [--sheet N] [--progress]   чертеж армирования на листах\n"
     "  dunmalet-cli scheme FILE.dml --row K -o OUT.png|OUT.svg|OUT.pdf   расчетная схема строки K\n"
     "  dunmalet-cli print-section FILE.dml --row K -o OUT.pdf [--pages A-B] [--progress]   печать расчета строки K\n"
@@ -48,6 +49,7 @@ const std::vector<CommandOptions>& Commands()
         {"calc", {kJson, kProgress}},
         {"report", {kRow}},
         {"export", {kOutput, kProgress}},
+        {"ifc", {kOutput, kProgress}},
         {"drawing", {kOutput, {"--sheet N", "только лист N чертежа, с 1 (SVG и PNG: один лист, по умолчанию первый)"}, kProgress}},
         {"scheme", {kRow, kOutput}},
         {"print-section", {kRow, kOutput, kPages, kProgress}},

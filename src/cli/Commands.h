@@ -4,6 +4,7 @@
 int RunCalc(int argc, char** argv, int first);
 int RunReport(int argc, char** argv, int first);
 int RunExport(int argc, char** argv, int first);
+int RunIfc(int argc, char** argv, int first);
 int RunDrawing(int argc, char** argv, int first);
 int RunScheme(int argc, char** argv, int first);
 int RunPrintSection(int argc, char** argv, int first);

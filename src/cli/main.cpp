@@ -18,7 +18,8 @@ struct Command {
 
 const Command kCommands[] = {
     {"calc", RunCalc},           {"report", RunReport},
-    {"export", RunExport},       {"scheme", RunScheme},
+    {"export", RunExport},       {"ifc", RunIfc},
+    {"scheme", RunScheme},
     {"print-section", RunPrintSection}, {"print-table", RunPrintTable},
     {"table", RunTable},
     {"import", RunImport},

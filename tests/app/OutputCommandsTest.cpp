@@ -1,4 +1,7 @@
 // The printouts, the scheme view, the drawing export, help and About: their checks and messages.
+#include <QAction>
+#include <QMenu>
+
 #include "app/MainWindowFixture.h"
 
 using dunmalet::Project;
@@ -57,6 +60,50 @@ TEST_F(MainWindowTest, ExportChecksForDataThenErrorsThenWritesAndOpensTheDrawing
     EXPECT_EQ(services.saveTypes[0].extension, "dxf");
     EXPECT_TRUE(FileExists(Path("drawing.dxf")));
     EXPECT_EQ(services.shellOpened, std::vector<std::string>{Path("drawing.dxf")});
+}
+
+// The model beside the drawing: below it in "Файл", grayed without sections, with the drawing export's
+// refusals, its own file type and progress, and the file opened once written.
+TEST_F(MainWindowTest, ModelExportStandsBelowTheDrawingAndRefusesWhatTheExportRefuses)
+{
+    QAction* model = window->MenuAction(cmd::kExportIfc);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->text(), QStringLiteral("Сохранить в IFC..."));
+    QMenu* file = nullptr;
+    for (QObject* o : window->MenuAction(cmd::kExportDxf)->associatedObjects()) file = file ? file : qobject_cast<QMenu*>(o);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->actions().indexOf(model), file->actions().indexOf(window->MenuAction(cmd::kShowDrawing)) + 1);
+    EXPECT_FALSE(window->IsCommandEnabled(cmd::kExportIfc));
+
+    window->OnExportIfc();
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Нет исходных данных"});
+    services.messages.clear();
+    OpenExample();
+    window->OnExportIfc();
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+
+    services.messages.clear();
+    DropFailedSection(*window, project);
+    std::ofstream(Path("model.ifc")) << "the previous model";
+    services.stopProgressAt = 1;
+    services.progressTexts.clear();
+    services.savePaths = {Path("model.ifc")};
+    window->OnExportIfc();  // "Отмена"
+    std::ifstream kept(Path("model.ifc"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous model");
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Сохранение модели..."});
+
+    services.stopProgressAt = SIZE_MAX;
+    services.savePaths = {Path("model.ifc")};
+    window->OnExportIfc();
+    EXPECT_TRUE(services.messages.empty());
+    ASSERT_FALSE(services.saveTypes.empty());
+    EXPECT_EQ(services.saveTypes.back().pattern, "*.ifc");
+    std::ifstream written(Path("model.ifc"));
+    std::string head(13, '\0');
+    written.read(head.data(), 13);
+    EXPECT_EQ(head, "ISO-10303-21;");
+    EXPECT_EQ(services.shellOpened, std::vector<std::string>{Path("model.ifc")});
 }
 
 // "Отмена" in the export's progress: the file that was there stays as it was, nothing is left beside
