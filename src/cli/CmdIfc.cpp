@@ -1,13 +1,14 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "cli/TerminalProgress.h"
 #include "ifc/ExportIfc.h"
-#include "io/StringOutput.h"
 #include "model/Project.h"
 
 using dunmalet::ExportIfc;
 using dunmalet::IfcExportTime;
 using dunmalet::Project;
+using dunmalet::WriteIfc;
 
 int RunIfc(int argc, char** argv, int first)
 {
@@ -24,12 +25,13 @@ int RunIfc(int argc, char** argv, int first)
     if (!LoadProject(project, args->positional[0])) return kExitFailure;
     // The drawing export's refusals: a model of failed sections would show bars nobody designed.
     if (!HasSections(project) || !NoFailedSections(project)) return kExitFailure;
-    if (*out == kStdoutName) {
-        dunmalet::StringOutput text;
-        dunmalet::WriteIfc(project, {"-", IfcExportTime()}, text);
-        return WriteOutput(*out, text.text);
-    }
     const auto progress = TerminalProgress::IfWanted(progressFlag, "Сохранение модели");
+    if (*out == kStdoutName) {
+        StandardOutputBytes bytes;
+        if (WriteIfc(project, {"-", IfcExportTime()}, bytes, progress.get()) && bytes.Finish()) return kExitOk;
+        PrintStandardOutputError(bytes.Error());
+        return kExitFailure;
+    }
     int error = 0;
     if (ExportIfc(project, *out, IfcExportTime(), progress.get(), &error) != 0) {
         PrintError(CannotCreateMessage(*out, error));

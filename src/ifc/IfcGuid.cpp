@@ -29,21 +29,33 @@ IfcGuids::IfcGuids(std::string_view seed)
 
 std::string IfcGuids::Next()
 {
+    char out[22];
+    Next(out);
+    return std::string(out, sizeof out);
+}
+
+void IfcGuids::Next(char (&out)[22])
+{
     const std::uint64_t n = counter_++;
     // The low half is a bijection of the counter: unique within the file whatever the seed.
-    return Encode(Mix(seed_ + Mix(n)), Mix(n) ^ seed_);
+    Encode(Mix(seed_ + Mix(n)), Mix(n) ^ seed_, out);
 }
 
 std::string IfcGuids::Encode(std::uint64_t high, std::uint64_t low)
 {
-    std::string out(22, '0');
+    char out[22];
+    Encode(high, low, out);
+    return std::string(out, sizeof out);
+}
+
+void IfcGuids::Encode(std::uint64_t high, std::uint64_t low, char (&out)[22])
+{
     // 22 digits of 6 bits hold 132 bits: the first digit carries the top 2 bits of 128.
     for (int i = 21; i >= 0; --i) {
-        out[static_cast<size_t>(i)] = kDigits[low & 63];
+        out[i] = kDigits[low & 63];
         low = (low >> 6) | (high << 58);
         high >>= 6;
     }
-    return out;
 }
 
 }  // namespace dunmalet

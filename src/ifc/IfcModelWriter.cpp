@@ -1,6 +1,8 @@
 #include "ifc/IfcModelWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -117,7 +119,7 @@ void IfcModelWriter::RelatedTo(const char* entity, const std::vector<int>& relat
 {
     if (related.empty()) return;
     w_.Begin(entity);
-    w_.Str(guids_.Next()).Null().Null().Null().Open();
+    Guid().Null().Null().Null().Open();
     for (const int id : related) w_.Ref(id);
     w_.Close().Ref(relating);
     w_.End();
@@ -127,7 +129,7 @@ void IfcModelWriter::Relating(const char* entity, int relating, const std::vecto
 {
     if (related.empty()) return;
     w_.Begin(entity);
-    w_.Str(guids_.Next()).Null().Null().Null().Ref(relating).Open();
+    Guid().Null().Null().Null().Ref(relating).Open();
     for (const int id : related) w_.Ref(id);
     w_.Close();
     w_.End();
@@ -196,22 +198,22 @@ void IfcModelWriter::Spatial()
     w_.End();
 
     const int project = w_.Begin("IFCPROJECT");
-    w_.Str(guids_.Next()).Null().Str(project_.settings.orderNumber).Null().Null().Null().Null().Open().Ref(context).Close().Ref(
+    Guid().Null().Str(project_.settings.orderNumber).Null().Null().Null().Null().Open().Ref(context).Close().Ref(
         assignment);
     w_.End();
     const int sitePlacement = Placement(0, 0, 0, 0);
     const int site = w_.Begin("IFCSITE");
-    w_.Str(guids_.Next()).Null().Str("Участок").Null().Null().Ref(sitePlacement).Null().Null().Enum("ELEMENT");
+    Guid().Null().Str("Участок").Null().Null().Ref(sitePlacement).Null().Null().Enum("ELEMENT");
     for (int i = 0; i < 5; ++i) w_.Null();
     w_.End();
     const int buildingPlacement = Placement(sitePlacement, 0, 0, 0);
     const int building = w_.Begin("IFCBUILDING");
-    w_.Str(guids_.Next()).Null().Str("Здание").Null().Null().Ref(buildingPlacement).Null().Null().Enum("ELEMENT");
+    Guid().Null().Str("Здание").Null().Null().Ref(buildingPlacement).Null().Null().Enum("ELEMENT");
     w_.Null().Null().Null();
     w_.End();
     storeyPlacement_ = Placement(buildingPlacement, 0, 0, 0);
     storey_ = w_.Begin("IFCBUILDINGSTOREY");
-    w_.Str(guids_.Next()).Null().Str("Фундамент").Null().Null().Ref(storeyPlacement_).Null().Null().Enum("ELEMENT").Real(0);
+    Guid().Null().Str("Фундамент").Null().Null().Ref(storeyPlacement_).Null().Null().Enum("ELEMENT").Real(0);
     w_.End();
     Relating("IFCRELAGGREGATES", project, {site});
     Relating("IFCRELAGGREGATES", site, {building});
@@ -257,6 +259,27 @@ int IfcModelWriter::FootingShape(double L, double B, double H)
     return shape;
 }
 
+int IfcModelWriter::MappedRepresentation(int map, const std::vector<Point3>& at)
+{
+    std::vector<int> items;
+    items.reserve(at.size());
+    for (const Point3& p : at) {
+        const int point = Point(p.x, p.y, p.z);
+        const int op = w_.Begin("IFCCARTESIANTRANSFORMATIONOPERATOR3D");
+        w_.Null().Null().Ref(point).Null().Null();
+        w_.End();
+        items.push_back(w_.Begin("IFCMAPPEDITEM"));
+        w_.Ref(map).Ref(op);
+        w_.End();
+    }
+    const int representation = w_.Begin("IFCSHAPEREPRESENTATION");
+    w_.Ref(body_).Str("Body").Str("MappedRepresentation").Open();
+    for (const int item : items) w_.Ref(item);
+    w_.Close();
+    w_.End();
+    return representation;
+}
+
 double IfcModelWriter::Section(const dunmalet::Section& s, double x)
 {
     const ProjectSettings& st = project_.settings;
@@ -284,23 +307,23 @@ double IfcModelWriter::Section(const dunmalet::Section& s, double x)
         const int map = w_.Begin("IFCREPRESENTATIONMAP");
         w_.Ref(axis_).Ref(mapped);
         w_.End();
-        std::vector<int> items;
-        items.reserve(run.starts.size());
-        for (const Point3& p : run.starts) {
-            const int at = Point(p.x, p.y, p.z);
-            const int op = w_.Begin("IFCCARTESIANTRANSFORMATIONOPERATOR3D");
-            w_.Null().Null().Ref(at).Null().Null();
+        // The vertical bars of the flat cages are equal rows: one row mapped once per flat cage.
+        const size_t rows = k == 1 ? static_cast<size_t>(std::max(s.flatCageCount, 1)) : 1;
+        const size_t perRow = run.starts.size() / rows;
+        int source = map;
+        std::vector<Point3> at = run.starts;
+        if (rows > 1 && perRow * rows == run.starts.size() && perRow > 1) {
+            std::vector<Point3> row(run.starts.begin(), run.starts.begin() + static_cast<std::ptrdiff_t>(perRow));
+            const Point3 first = row.front();
+            for (Point3& p : row) p = {p.x - first.x, p.y - first.y, p.z - first.z};
+            const int rowShape = MappedRepresentation(map, row);
+            source = w_.Begin("IFCREPRESENTATIONMAP");
+            w_.Ref(axis_).Ref(rowShape);
             w_.End();
-            const int item = w_.Begin("IFCMAPPEDITEM");
-            w_.Ref(map).Ref(op);
-            w_.End();
-            items.push_back(item);
+            at.clear();
+            for (size_t j = 0; j < rows; ++j) at.push_back(run.starts[j * perRow]);
         }
-        const int representation = w_.Begin("IFCSHAPEREPRESENTATION");
-        w_.Ref(body_).Str("Body").Str("MappedRepresentation").Open();
-        for (const int item : items) w_.Ref(item);
-        w_.Close();
-        w_.End();
+        const int representation = MappedRepresentation(source, at);
         barShapes[k] = w_.Begin("IFCPRODUCTDEFINITIONSHAPE");
         w_.Null().Null().Open().Ref(representation).Close();
         w_.End();
@@ -311,18 +334,18 @@ double IfcModelWriter::Section(const dunmalet::Section& s, double x)
     for (int c = 0; c < s.spatialCageCount; ++c) {
         const int placement = Placement(storeyPlacement_, x, 0, -H);
         const int footing = w_.Begin("IFCFOOTING");
-        w_.Str(guids_.Next()).Null().Str("Ростверк, сечение " + number).Null().Null().Ref(placement).Ref(footingShape).Str(
+        Guid().Null().Str("Ростверк, сечение " + number).Null().Null().Ref(placement).Ref(footingShape).Str(
             number).Enum("FOOTING_BEAM");
         w_.End();
         const int assembly = w_.Begin("IFCELEMENTASSEMBLY");
-        w_.Str(guids_.Next()).Null().Str(mark).Str("Сечение " + number).Null().Ref(placement).Null().Str(mark).Enum(
+        Guid().Null().Str(mark).Str("Сечение " + number).Null().Ref(placement).Null().Str(mark).Enum(
             "FACTORY").Enum("REINFORCEMENT_UNIT");
         w_.End();
         std::vector<int> parts;
         for (size_t k = 0; k < bars.size(); ++k) {
             const BarPosition& p = bars[k].position;
             const int bar = w_.Begin("IFCREINFORCINGBAR");
-            w_.Str(guids_.Next()).Null().Str("Поз. " + std::to_string(p.number)).Null().Null().Ref(placement).Ref(
+            Guid().Null().Str("Поз. " + std::to_string(p.number)).Null().Null().Ref(placement).Ref(
                 barShapes[k]).Str(std::to_string(p.number)).Str(Grade(p.steel)).Real(p.diameter);
             const bool known = p.index >= 0 && p.index < DesignTables::kBarCount;
             w_.Real(known ? project_.tables.barAreas[static_cast<size_t>(p.index)] * 100 : 0).Real(p.length).Enum(
@@ -391,7 +414,7 @@ double IfcModelWriter::Section(const dunmalet::Section& s, double x)
 void IfcModelWriter::PropertySet(const char* name, const int* properties, size_t count, const std::vector<int>& objects)
 {
     const int set = w_.Begin("IFCPROPERTYSET");
-    w_.Str(guids_.Next()).Null().Str(name).Null().Open();
+    Guid().Null().Str(name).Null().Open();
     for (size_t i = 0; i < count; ++i) w_.Ref(properties[i]);
     w_.Close();
     w_.End();
@@ -401,7 +424,7 @@ void IfcModelWriter::PropertySet(const char* name, const int* properties, size_t
 void IfcModelWriter::QuantitySet(const char* name, const int* quantities, size_t count, const std::vector<int>& objects)
 {
     const int set = w_.Begin("IFCELEMENTQUANTITY");
-    w_.Str(guids_.Next()).Null().Str(name).Null().Null().Open();
+    Guid().Null().Str(name).Null().Null().Open();
     for (size_t i = 0; i < count; ++i) w_.Ref(quantities[i]);
     w_.Close();
     w_.End();
@@ -437,7 +460,7 @@ void IfcModelWriter::Totals()
     add("IFCQUANTITYWEIGHT", "A-III(A400) итого", t.totalIII);
     add("IFCQUANTITYWEIGHT", "Всего", t.totalI + t.totalIII);
     const int set = w_.Begin("IFCELEMENTQUANTITY");
-    w_.Str(guids_.Next()).Null().Str("Дунмалет_Итого").Str("Материалы и ведомость расхода стали").Null().Open();
+    Guid().Null().Str("Дунмалет_Итого").Str("Материалы и ведомость расхода стали").Null().Open();
     for (const int q : quantities) w_.Ref(q);
     w_.Close();
     w_.End();

@@ -12,6 +12,7 @@ namespace dunmalet {
 class ByteOutput;
 class Project;
 struct IfcFileInfo;
+struct Point3;
 struct Section;
 
 // The instances of the model, written in the order a reader meets them: header, spatial
@@ -35,8 +36,17 @@ public:
 
 private:
     int Point(double x, double y, double z);
+    // The next global identifier as the first argument.
+    StepWriter& Guid()
+    {
+        char id[22];
+        guids_.Next(id);
+        return w_.Str(std::string_view(id, sizeof id));
+    }
     int Placement(int relativeTo, double x, double y, double z);
     int FootingShape(double length, double width, double height);
+    // A representation of the map placed at each point.
+    int MappedRepresentation(int map, const std::vector<Point3>& at);
     // "IfcRel…(GlobalId, $, $, $, (related), relating)" and its mirror with relating first.
     void RelatedTo(const char* entity, const std::vector<int>& related, int relating);
     void Relating(const char* entity, int relating, const std::vector<int>& related);

@@ -43,6 +43,15 @@ void AppendUnit(std::string& out, unsigned unit)
 
 void StepWriter::AppendString(std::string& out, std::string_view s)
 {
+    // Most texts are identifiers and plain names: copied whole.
+    bool plain = true;
+    for (const char c : s) plain = plain && c >= 0x20 && c < 0x7F && c != '\'' && c != '\\';
+    if (plain) {
+        out += '\'';
+        out += s;
+        out += '\'';
+        return;
+    }
     out += '\'';
     bool wide = false;
     for (size_t i = 0; i < s.size();) {
@@ -160,8 +169,8 @@ StepWriter& StepWriter::Enum(std::string_view name)
 
 StepWriter& StepWriter::Null()
 {
-    Separate();
-    buf_ += '$';
+    buf_ += comma_ ? std::string_view(",$") : std::string_view("$");
+    comma_ = true;
     return *this;
 }
 
@@ -195,6 +204,8 @@ StepWriter& StepWriter::Close()
     comma_ = true;
     return *this;
 }
+
+StepWriter::StepWriter(ByteOutput& out) : out_(out) { buf_.reserve(kPiece + kPiece / 2); }
 
 void StepWriter::FlushIfFull()
 {

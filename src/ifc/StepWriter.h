@@ -13,7 +13,7 @@ class ByteOutput;
 // appended in order; lists and typed values are opened and closed around theirs.
 class StepWriter {
 public:
-    explicit StepWriter(ByteOutput& out) : out_(out) {}
+    explicit StepWriter(ByteOutput& out);
 
     // Text outside any instance: the header, the section keywords.
     void Line(std::string_view text);

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, ModelExportStandsBelowTheDrawingAndRefusesWhatTheExportRe
     services.messages.clear();
     OpenExample();
     window->OnExportIfc();
-    EXPECT_EQ(services.Texts(), std::vector<std::string>{"Ошибки в расчете"});
+    EXPECT_EQ(services.Texts(), std::vector<std::string>{kRowEightFails});
 
     services.messages.clear();
     DropFailedSection(*window, project);

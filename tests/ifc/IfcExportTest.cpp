@@ -155,17 +155,20 @@ TEST(IfcExport, EachCageIsAFootingWithAnAssemblyOfItsFivePositions)
     EXPECT_NE(model.find(Encoded("Фундамент")), std::string::npos);
     EXPECT_NE(model.find("=IFCMATERIAL(" + Encoded("Бетон B15")), std::string::npos);
 
-    long long cages = 0, bars = 0;
+    long long cages = 0, placements = 0;
     for (const auto& s : p.Sections()) {
         cages += s->spatialCageCount;
-        for (const BarPosition& b : BarPositions(*s, p.tables)) bars += b.count;
+        const auto positions = BarPositions(*s, p.tables);
+        for (const BarPosition& b : positions) placements += b.count;
+        // The vertical bars as one row placed once per flat cage.
+        placements += s->verticalBarCount + s->flatCageCount - positions[1].count;
     }
     EXPECT_EQ(Occurrences(model, "=IFCFOOTING("), static_cast<size_t>(cages));
     EXPECT_EQ(Occurrences(model, ".FOOTING_BEAM.);"), static_cast<size_t>(cages));
     EXPECT_EQ(Occurrences(model, "=IFCELEMENTASSEMBLY("), static_cast<size_t>(cages));
     EXPECT_EQ(Occurrences(model, "=IFCREINFORCINGBAR("), static_cast<size_t>(5 * cages));
-    // One body per bar, shared by the equal cages of a section.
-    EXPECT_EQ(Occurrences(model, "=IFCMAPPEDITEM("), static_cast<size_t>(bars));
+    // One body per bar, shared by the equal cages of a section (web-ifc counts the bodies themselves).
+    EXPECT_EQ(Occurrences(model, "=IFCMAPPEDITEM("), static_cast<size_t>(placements));
     EXPECT_NE(model.find(Encoded("КП-3")), std::string::npos);
 
     // Designed bottom transverse bars are ribbed A400 main bars, the fixed ones plain A240 ties.
