@@ -44,8 +44,9 @@ std::string DebianPackage::dir_, DebianPackage::deb_;
 
 }  // namespace
 
-// The files of an install into /usr, with the copyright and the changelog, all root's.
-TEST_F(DebianPackage, HoldsTheInstalledFilesWithTheirDocumentsOwnedByRoot)
+// The files of an install into /usr, with the copyright and the changelog, all root's, and the
+// packages they need. (One test: each makes the package anew.)
+TEST_F(DebianPackage, HoldsTheInstalledFilesWithTheirDocumentsAndNamesWhatTheyNeed)
 {
     const std::vector<std::string> listed = Lines(RunCommand("dpkg-deb -c '" + deb_ + "'").out);
     std::vector<std::string> files;
@@ -68,10 +69,7 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesWithTheirDocumentsOwnedByRoot)
         EXPECT_EQ(sections.find(".symtab"), std::string::npos) << program;
         EXPECT_EQ(sections.find(".debug_info"), std::string::npos) << program;
     }
-}
 
-TEST_F(DebianPackage, NamesWhatItNeeds)
-{
     EXPECT_EQ(RunCommand("dpkg-deb -f '" + deb_ + "' Package Version").out, "Package: dunmalet\nVersion: 1.3\n");
     const std::string depends = RunCommand("dpkg-deb -f '" + deb_ + "' Depends").out;
     for (const char* package : {"libc6", "libqt6widgets6", "libqt6printsupport6", "zlib1g", "fonts-liberation",
