@@ -8,7 +8,8 @@ TEST(LinuxOnly, BashCompletion)
 
 TEST(LinuxOnly, CommandLineToolThroughTheShell)
 {
-    GTEST_SKIP() << "Linux-only: CliTest, CliCheckTest, CliConventionsTest, CliOutputFaultsTest and CliTableTest run "
+    GTEST_SKIP() << "Linux-only: CliTest, CliCheckTest, CliConventionsTest, CliOutputFaultsTest, CliTableTest and "
+                    "CliImportHostileTest run "
                     "the tool through a POSIX shell (quoting, redirections, /dev/full, terminals); the Windows "
                     "tool's outputs are compared with the Linux ones byte for byte by the Windows test script";
 }

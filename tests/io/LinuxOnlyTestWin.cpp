@@ -17,3 +17,9 @@ TEST(LinuxOnly, SectionTableTextUnderAnAddressSpaceLimit)
 {
     GTEST_SKIP() << "Linux-only: an address-space limit (setrlimit) in a forked child, and a reserve-only mapping";
 }
+
+TEST(LinuxOnly, ProjectFileSparseUnderAnAddressSpaceLimit)
+{
+    GTEST_SKIP() << "Linux-only: a sparse file of gigabytes opened under an address-space limit (setrlimit) in a "
+                    "forked child";
+}

@@ -1,50 +1,23 @@
-// The section table reader's memory under an address-space limit, in a child process (POSIX).
+// The table reader's memory: it follows the rows accepted, whatever a hostile text holds.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <new>
 #include <string>
+#include <string_view>
 
-#include "io/ProjectFile.h"
 #include "io/SectionTableText.h"
-#include "model/Project.h"
+#include "support/AddressSpaceLimit.h"
 
-using dunmalet::OpenOutcome;
-using dunmalet::OpenProjectFromPath;
-using dunmalet::Project;
 namespace tabletext = dunmalet::tabletext;
 
 namespace {
 
-// The size of this process's address space, from /proc/self/statm (in pages).
-size_t VirtualBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-class SectionTableTextLimits : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(OpenProjectFromPath(example, DUNMALET_SOURCE_DIR "/examples/with-errors.dml"), OpenOutcome::Read);
-    }
-    // Read for the example's settings, as a paste into it reads.
-    tabletext::Parsed Parse(std::string_view text) const { return tabletext::Parse(text, example.settings); }
-
-    Project example;
-};
+tabletext::Parsed Parse(std::string_view text) { return tabletext::Parse(text, dunmalet::ProjectSettings{}); }
 
 // Memory follows what is accepted: texts that once took gigabytes are read under an address-space
-// limit a little above the text itself, in a child so that the limit binds nothing else.
-TEST_F(SectionTableTextLimits, HostileTextsAreRefusedWithinLittleMemory)
+// limit a little above the text itself.
+TEST(SectionTableTextLimits, HostileTextsAreRefusedWithinLittleMemory)
 {
     constexpr size_t kSize = 64u << 20;
     struct Case {
@@ -64,22 +37,8 @@ TEST_F(SectionTableTextLimits, HostileTextsAreRefusedWithinLittleMemory)
     };
     for (const Case& c : cases) {
         const std::string text = c.make();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            rlimit limit{};
-            getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = VirtualBytes() + (256u << 20);
-            setrlimit(RLIMIT_AS, &limit);
-            try {
-                _exit(Parse(text).error == c.message ? 0 : 1);
-            } catch (const std::bad_alloc&) {
-                _exit(2);
-            }
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status)) << c.what;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << (WEXITSTATUS(status) == 2 ? ": out of memory" : ": wrong message");
+        const LimitedRun run = RunWithinMemory(256u << 20, [&] { return Parse(text).error == c.message; });
+        EXPECT_EQ(run, LimitedRun::Passed) << c.what << (run == LimitedRun::OutOfMemory ? ": out of memory" : "");
     }
     // One cap for the clipboard and for files; a text past it is not read at all.
     const size_t over = tabletext::kMaxTextBytes + 1;
