@@ -109,24 +109,18 @@ std::string SerializeProject(const Project& project)
     return out;
 }
 
-std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size)
-{
-    // The magic is the text up to the first zero byte; bytes 8 and 9 are not examined.
-    if (size < 18 || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
-    const std::optional<std::uint64_t> needed = DeclaredFileSize(data, size);
-    if (!needed || *needed > size) return std::nullopt;
-    Reader head(data + 10);
-    const int count = head.Int();
-    const int textLength = head.Int();
-    const std::uint64_t headerSize = kHeaderFixed + static_cast<std::uint64_t>(textLength);
+namespace {
 
-    ProjectFileContent content;
-    ProjectSettings& s = content.settings;
-    const auto* text = reinterpret_cast<const char*>(data + 18);
+// The settings of a header whose text length has been checked, `header` at the file's start;
+// nothing when one lies outside what the settings dialog accepts.
+std::optional<ProjectSettings> ReadSettings(const std::uint8_t* header, int textLength)
+{
+    ProjectSettings s;
+    const auto* text = reinterpret_cast<const char*>(header + 18);
     const size_t len = strnlen(text, static_cast<size_t>(textLength));
     s.orderNumber = cp1251::ToUtf8(std::string_view(text, len));
 
-    Reader r(data + 19 + static_cast<size_t>(textLength));
+    Reader r(header + 19 + static_cast<size_t>(textLength));
     s.concreteClass = r.Int();
     s.gammaB = r.Real();
     s.pileSide = r.Real();
@@ -143,19 +137,64 @@ std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t 
     s.beddingMaterial = r.Int();
     s.drawingScale = r.Int();
     if (!inputranges::SettingsValid(s)) return std::nullopt;
+    return s;
+}
 
+// One section record; nothing when an input lies outside what a file may hold.
+std::unique_ptr<Section> ReadRecord(const std::uint8_t* record)
+{
+    Reader rec(record);
+    auto c = std::make_unique<Section>();
+    SectionInputs& in = c->Inputs();
+    for (const sectionfields::Field* f : sectionfields::InputFieldsInRecordOrder()) {
+        if (f->kind == sectionfields::Kind::Real)
+            in.*f->realMember = rec.Real();
+        else
+            in.*f->intMember = rec.Int();
+    }
+    if (!inputranges::StoredSectionValid(*c)) return nullptr;
+    return c;
+}
+
+// The records read and checked in pieces of this many: memory and time follow what is valid,
+// whatever count the header claims and whatever the file holds after the first bad record.
+constexpr int kRecordsAPiece = 4096;
+
+OpenOutcome Apply(Project& project, ProjectFileContent content, Progress* progress)
+{
+    const CalculationState before = CalculationState::Of(project);
+    project.settings = std::move(content.settings);
+    project.ComputeMaterialValues();
+    if (!CalculateSections(project, content.sections, progress)) {
+        before.RestoreInto(project);
+        return OpenOutcome::Cancelled;
+    }
+    project.ReplaceSections(std::move(content.sections));
+    return OpenOutcome::Read;
+}
+
+}  // namespace
+
+std::optional<ProjectFileContent> ParseProject(const std::uint8_t* data, size_t size)
+{
+    // The magic is the text up to the first zero byte; bytes 8 and 9 are not examined.
+    if (size < 18 || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    const std::optional<std::uint64_t> needed = DeclaredFileSize(data, size);
+    if (!needed || *needed > size) return std::nullopt;
+    Reader head(data + 10);
+    const int count = head.Int();
+    const int textLength = head.Int();
+    const std::uint64_t headerSize = kHeaderFixed + static_cast<std::uint64_t>(textLength);
+
+    ProjectFileContent content;
+    std::optional<ProjectSettings> settings = ReadSettings(data, textLength);
+    if (!settings) return std::nullopt;
+    content.settings = std::move(*settings);
+    // The records are all in memory already: the count is bounded by the data.
     content.sections.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        Reader rec(data + headerSize + static_cast<std::uint64_t>(k) * kSectionRecordSize);
-        auto c = std::make_unique<Section>();
-        SectionInputs& in = c->Inputs();
-        for (const sectionfields::Field* f : sectionfields::InputFieldsInRecordOrder()) {
-            if (f->kind == sectionfields::Kind::Real)
-                in.*f->realMember = rec.Real();
-            else
-                in.*f->intMember = rec.Int();
-        }
-        if (!inputranges::StoredSectionValid(*c)) return std::nullopt;
+        auto c = ReadRecord(data + headerSize + static_cast<std::uint64_t>(k) * kSectionRecordSize);
+        if (!c) return std::nullopt;
         content.sections.push_back(std::move(c));
     }
     return content;
@@ -181,10 +220,31 @@ OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progr
     if (!file.ReadUpTo(bytes, kLeadingFields)) return OpenOutcome::CannotOpen;
     if (bytes.size() < kMagicField || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return OpenOutcome::WrongFormat;
-    const std::optional<std::uint64_t> size = DeclaredFileSize(bytes.data(), bytes.size());
-    if (!size) return OpenOutcome::WrongFormat;
-    if (!file.ReadUpTo(bytes, *size)) return OpenOutcome::CannotOpen;
-    const OpenOutcome outcome = LoadProjectFromBytes(project, bytes.data(), bytes.size(), progress);
+    if (!DeclaredFileSize(bytes.data(), bytes.size())) return OpenOutcome::WrongFormat;
+    Reader head(bytes.data() + 10);
+    const int count = head.Int();
+    const int textLength = head.Int();
+    const size_t headerSize = kHeaderFixed + static_cast<size_t>(textLength);
+    if (!file.ReadUpTo(bytes, headerSize)) return OpenOutcome::CannotOpen;
+    if (bytes.size() < headerSize) return OpenOutcome::WrongFormat;
+    ProjectFileContent content;
+    std::optional<ProjectSettings> settings = ReadSettings(bytes.data(), textLength);
+    if (!settings) return OpenOutcome::WrongFormat;
+    content.settings = std::move(*settings);
+
+    for (int k = 0; k < count;) {
+        const int n = std::min(count - k, kRecordsAPiece);
+        const size_t pieceSize = static_cast<size_t>(n) * kSectionRecordSize;
+        bytes.clear();
+        if (!file.ReadUpTo(bytes, pieceSize)) return OpenOutcome::CannotOpen;
+        if (bytes.size() < pieceSize) return OpenOutcome::WrongFormat;
+        for (int i = 0; i < n; ++i, ++k) {
+            auto c = ReadRecord(bytes.data() + static_cast<size_t>(i) * kSectionRecordSize);
+            if (!c) return OpenOutcome::WrongFormat;
+            content.sections.push_back(std::move(c));
+        }
+    }
+    const OpenOutcome outcome = Apply(project, std::move(content), progress);
     if (outcome == OpenOutcome::Read) project.fileName = FileNamePart(path);
     return outcome;
 }
@@ -196,17 +256,9 @@ bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t siz
 
 OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size, Progress* progress)
 {
-    auto content = ParseProject(data, size);
+    std::optional<ProjectFileContent> content = ParseProject(data, size);
     if (!content) return OpenOutcome::WrongFormat;
-    const CalculationState before = CalculationState::Of(project);
-    project.settings = std::move(content->settings);
-    project.ComputeMaterialValues();
-    if (!CalculateSections(project, content->sections, progress)) {
-        before.RestoreInto(project);
-        return OpenOutcome::Cancelled;
-    }
-    project.ReplaceSections(std::move(content->sections));
-    return OpenOutcome::Read;
+    return Apply(project, std::move(*content), progress);
 }
 
 }  // namespace dunmalet

@@ -49,8 +49,9 @@ bool LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t siz
 OpenOutcome LoadProjectFromBytes(Project& project, const std::uint8_t* data, size_t size, Progress* progress);
 // Reads and checks the whole file first; only a valid file replaces the settings and sections, after
 // which the material values and every section are calculated. A failure leaves the project as it was.
-// Only a regular file is opened (anything else is CannotOpen at once, without blocking), and no
-// more is read than its header says it holds.
+// Only a regular file is opened (anything else is CannotOpen at once, without blocking), no more is
+// read than its header says it holds, and the records are checked in pieces as they are read, so a
+// header that claims millions of records costs what the valid ones do.
 // With a progress, a stop while the sections are calculated is Cancelled, the project as it was.
 OpenOutcome OpenProjectFromPath(Project& project, const std::string& path, Progress* progress = nullptr);
 
