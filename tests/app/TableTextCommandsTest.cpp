@@ -107,6 +107,33 @@ TEST_F(TableTextCommands, ARefusedPasteShowsItsMessageAndAddsNothing)
     EXPECT_FALSE(window->IsCommandEnabled(cmd::kUndo));
 }
 
+// Clipboard texts that would once have added shifted or unchecked sections, or held the window for
+// seconds: each is refused with its message and adds nothing.
+TEST_F(TableTextCommands, HostileClipboardTextsAreRefusedAndAddNothing)
+{
+    OpenExample();
+    const std::string row = "9\t1\t60\t50\t51\t300\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500";
+    struct Case {
+        std::string clipboard;
+        std::string message;
+    } const cases[] = {
+        {row + "\t5", "Строка 1: число ячеек 19, а нужно 18 или 31"},
+        {row + "\n" + row + "\t\n", "Строка 2: число ячеек 19, а в строке 1 — 18"},
+        {"9\t1\t60\t50\t51\t15\t0\t1\t3\t4450\t25\t25\t1\t4\t200\t90\t0\t2500",
+         "Строка 1, столбец «Расст. между осями свай»: Введите число между 45 и 300"},
+        {std::string(8u << 20, '\t'), "Строка 1: больше 1024 ячеек"},
+    };
+    for (const Case& c : cases) {
+        services.messages.clear();
+        services.clipboard = c.clipboard;
+        window->OnPasteFromClipboard();
+        EXPECT_EQ(services.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(project.sectionCount, 8);
+        EXPECT_EQ(window->Table().RowCount(), 8);
+        EXPECT_FALSE(window->IsCommandEnabled(cmd::kUndo));
+    }
+}
+
 TEST_F(TableTextCommands, CsvExportAndImportGiveBackTheTable)
 {
     EXPECT_FALSE(window->IsCommandEnabled(cmd::kExportCsv));
