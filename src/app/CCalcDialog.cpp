@@ -27,6 +27,7 @@
 #include "model/Project.h"
 #include "platform/UiServices.h"
 #include "ui/CAboutDlg.h"
+#include "ui/DialogControls.h"
 #include "ui/DialogUnits.h"
 
 using dunmalet::OpenOutcome;
@@ -280,11 +281,10 @@ QString CCalcDialog::CountText(int field) const
 
 void CCalcDialog::RefreshCounts()
 {
-    sectionCountField_->setText(QString::fromStdString(numberformat::Int(project_.sectionCount)));
-    errorCountField_->setText(QString::fromStdString(numberformat::Int(project_.ErrorCount())));
-    remarkCountField_->setText(QString::fromStdString(numberformat::Int(table_->RemarkCount())));
-    // A count wider than its narrow field shows its first digits, not its last.
-    for (QLineEdit* field : {sectionCountField_, errorCountField_, remarkCountField_}) field->setCursorPosition(0);
+    // A count of hundreds of thousands shows all its digits in the narrow fields.
+    controls::ShowWhole(sectionCountField_, QString::fromStdString(numberformat::Int(project_.sectionCount)));
+    controls::ShowWhole(errorCountField_, QString::fromStdString(numberformat::Int(project_.ErrorCount())));
+    controls::ShowWhole(remarkCountField_, QString::fromStdString(numberformat::Int(table_->RemarkCount())));
 }
 
 void CCalcDialog::SetModifiedMark(bool modified)

@@ -164,8 +164,13 @@ private:
     // undo and redo items.
     void CommandDone();
     void UpdateHistoryCommands();
+    // An undo or a redo, calculated and shown.
+    void TakeHistoryStep(bool undo);
     // Calculates and shows what an undo or redo changed.
     void ShowHistoryEffect(const dunmalet::EditHistory::Effect& effect);
+    // Every section calculated with the project's settings, as copies, and the table filled anew,
+    // with a progress; false, the sections and the table as they were, when it was stopped.
+    bool RecalculateAllShown();
     // Appends the sections of a table text as one step, or shows why the text was refused, naming
     // the file it came from, if any.
     void AppendTableText(std::string_view text, const std::string& fromFile = {});

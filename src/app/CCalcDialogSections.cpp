@@ -140,35 +140,36 @@ void CCalcDialog::OnSettings()
     const ProjectSettings before = project_.settings;
     const int selectionBefore = table_->SelectionMark();
     project_.settings = dialog.Settings();
-    project_.ComputeMaterialValues();
-    std::vector<std::unique_ptr<Section>> results;
-    results.reserve(project_.Sections().size());
-    for (const auto& section : project_.Sections()) results.push_back(std::make_unique<Section>(*section));
-    {
-        // One bar for the calculation and the filling of the table, in about the shares of their time.
-        const std::unique_ptr<Progress> progress = services_.BeginProgress("Пересчет сечений...");
-        PartProgress calculation(progress.get(), 0, kCalculationShare);
-        if (!CalculateSections(project_, results, &calculation)) {
-            state.RestoreInto(project_);
-            return;
-        }
-        // The sections of before wait in results until the table shows the new ones.
-        const auto exchange = [&] {
-            for (size_t i = 0; i < results.size(); ++i) std::swap(*project_.Sections()[i], *results[i]);
-        };
-        exchange();
-        PartProgress fill(progress.get(), kCalculationShare, PartProgress::kWhole);
-        if (!table_->RefillAll(&fill)) {
-            // The table still shows the sections of before.
-            exchange();
-            state.RestoreInto(project_);
-            return;
-        }
+    if (!RecalculateAllShown()) {
+        state.RestoreInto(project_);
+        return;
     }
-
     history_.RecordSettings(before, selectionBefore, -1);
     CommandDone();
     RefreshCounts();
+}
+
+bool CCalcDialog::RecalculateAllShown()
+{
+    project_.ComputeMaterialValues();
+    // The sections are calculated as copies, so that "Отмена" in the progress leaves them as they were.
+    std::vector<std::unique_ptr<Section>> results;
+    results.reserve(project_.Sections().size());
+    for (const auto& section : project_.Sections()) results.push_back(std::make_unique<Section>(*section));
+    // One bar for the calculation and the filling of the table, in about the shares of their time.
+    const std::unique_ptr<Progress> progress = services_.BeginProgress("Пересчет сечений...");
+    PartProgress calculation(progress.get(), 0, kCalculationShare);
+    if (!CalculateSections(project_, results, &calculation)) return false;
+    // The sections of before wait in results until the table shows the new ones.
+    const auto exchange = [&] {
+        for (size_t i = 0; i < results.size(); ++i) std::swap(*project_.Sections()[i], *results[i]);
+    };
+    exchange();
+    PartProgress fill(progress.get(), kCalculationShare, PartProgress::kWhole);
+    if (table_->RefillAll(&fill)) return true;
+    // The table still shows the sections of before.
+    exchange();
+    return false;
 }
 
 void CCalcDialog::OnShowResults()

@@ -34,6 +34,8 @@ constexpr std::string_view kEllipsis = "...";
 constexpr gfx::Color kRed{255, 0, 0};
 // A done section that misses a rule of the check: readable on white and on the highlight.
 constexpr gfx::Color kAmber{220, 130, 0};
+// Pure red is lost on the blue of a selection: a failed row there is a pale red that reads.
+constexpr gfx::Color kRedOnHighlight{255, 200, 200};
 // The list font of an 8-point interface: a 13-unit cell in rows of 17.
 constexpr gfx::Font kRowFont{"Arial", 13, 400};
 constexpr int kRowHeight = 17;
@@ -83,7 +85,7 @@ void CMyListCtrl::DrawRow(gfx::Surface& s, const RowTexts& texts, const RowPaint
     }
     const gfx::Color oldBack = s.SetBackgroundColor(cellBack);
     s.FillRect(fill, {gfx::BrushStyle::Solid, cellBack});
-    if (texts[CMyListCtrl::kColumnCount - 1] == kFailed) text = kRed;
+    if (texts[CMyListCtrl::kColumnCount - 1] == kFailed) text = p.selected ? kRedOnHighlight : kRed;
     const gfx::Color oldText = s.SetTextColor(text);
 
     // The first column is always left-aligned and has a narrower margin.

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -24,6 +26,10 @@ namespace {
 constexpr double kListHeight = 13;
 // Pixels a text box keeps free beside its widest line.
 constexpr int kTextSpare = 2;
+// Qt's line edit sets its text this far in from its contents on each side.
+constexpr int kLineEditInset = 2;
+// The smallest type a whole text is set in: still read at a glance.
+constexpr qreal kSmallestPoints = 5;
 
 // The templates' text boxes were measured with the Windows dialog font, which is a little narrower
 // than ours: a box whose text would wrap onto a line it has no room for, or whose longest word is
@@ -165,6 +171,24 @@ void ShowText(QLineEdit* edit, const QString& text)
     // setText leaves the cursor after the last character, and a text wider than its field then
     // shows only its end: "12.34" would read "2.34".
     edit->setCursorPosition(0);
+}
+
+void ShowWhole(QLineEdit* edit, const QString& text)
+{
+    // The room for text inside the frame and the field's own margins, less the cursor's pixel.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                     margins.left() - margins.right() - 2 * kLineEditInset - 1;
+    QFont font = du::DialogFont();
+    for (qreal size = font.pointSizeF(); size > kSmallestPoints; size -= 0.25) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    edit->setFont(font);
+    ShowText(edit, text);
 }
 
 void ShowInt(QLineEdit* edit, int value) { ShowText(edit, QString::fromStdString(numberformat::Int(value))); }

@@ -38,6 +38,9 @@ QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, 
 
 // Fills a field so that it shows its text from the first character, however narrow it is.
 void ShowText(QLineEdit* edit, const QString& text);
+// A read-only field's whole text: in the dialog font where it fits, else in the largest smaller one
+// that holds it, so that a count of a million still shows every digit in a field made for four.
+void ShowWhole(QLineEdit* edit, const QString& text);
 // The values as the fields show them: "%d" and "%.15g", from the first character.
 void ShowInt(QLineEdit* edit, int value);
 void ShowReal(QLineEdit* edit, double value);

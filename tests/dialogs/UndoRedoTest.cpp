@@ -190,4 +190,33 @@ TEST_F(UndoRedo, ARefusedPasteAndACancelledDialogAreNoSteps)
     EXPECT_EQ(project.modified, 0);
 }
 
+// Undoing or redoing a change of the settings calculates every section again, with the progress the
+// settings dialog has; "Отмена" there takes the step back and leaves everything as it was.
+TEST_F(UndoRedo, ASettingsStepRecalculatesWithAProgressThatCanBeStopped)
+{
+    OpenExample();
+    services.modalAnswer = Typing({{"pileSide", "35"}, {"gammaB", "1,1"}});
+    window->OnSettings();
+    const State changed = Now();
+    services.progressTexts.clear();
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        const State before = Now();
+        services.progressReports.clear();
+        services.stopProgressAt = 2;
+        Press(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(CanUndo(), undo);
+        EXPECT_EQ(CanRedo(), !undo);
+
+        services.stopProgressAt = SIZE_MAX;
+        Press(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_NE(Now(), before);
+        EXPECT_EQ(CanUndo(), !undo);
+        EXPECT_EQ(CanRedo(), undo);
+    }
+    EXPECT_EQ(Now(), changed);
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>(4, "Пересчет сечений..."));
+}
+
 }  // namespace

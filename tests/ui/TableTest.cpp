@@ -117,7 +117,7 @@ TEST_F(TableTest, RowsAlternateWhiteAndTheOddColourAndChangeAtOnce)
     EXPECT_EQ(image.pixelColor(x, Y(4) + 2), QColor(Qt::white));
 }
 
-TEST_F(TableTest, AFailedRowIsRedAlsoWhenSelectedAndADoneSelectedRowIsWhiteOnHighlight)
+TEST_F(TableTest, AFailedRowIsRedAndPaleRedWhenSelectedAndADoneSelectedRowIsWhiteOnHighlight)
 {
     table->SetRowSelectedFocused(0);
     QImage image = Grab();
@@ -132,10 +132,19 @@ TEST_F(TableTest, AFailedRowIsRedAlsoWhenSelectedAndADoneSelectedRowIsWhiteOnHig
         for (int xx = 0; xx < 1100; ++xx) white += image.pixelColor(xx, y).lightness() > 220;
     EXPECT_GT(white, 50);
 
+    // Selected, the failed row's text reads on the highlight: pale red, far lighter than its ground.
     table->SetRowSelectedFocused(7);
     image = Grab();
     EXPECT_EQ(image.pixelColor(x, Y(7) + 2), highlight);
-    EXPECT_GT(RedPixels(image, 7), 50);
+    EXPECT_EQ(RedPixels(image, 7), 0);
+    int paleRed = 0;
+    for (int y = Y(7); y < Y(8); ++y)
+        for (int xx = 0; xx < 1100; ++xx) {
+            const QColor c = image.pixelColor(xx, y);
+            paleRed += c.red() > 235 && c.green() > 150 && c.green() < 215 && c.blue() > 150 && c.blue() < 215;
+        }
+    EXPECT_GT(paleRed, 50);
+    EXPECT_GT(QColor(255, 200, 200).lightness() - highlight.lightness(), 80);
 }
 
 // A done section that misses a rule of the reinforcement check keeps "Выполнен", its status cell
