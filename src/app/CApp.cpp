@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/CCalcDialog.h"
+#include "app/CommandLine.h"
 #include "app/DeferredIconStyle.h"
 #include "app/OutOfMemory.h"
 #include "app/StartupWarmUp.h"
@@ -18,6 +19,8 @@ using dunmalet::Project;
 
 int CApp::Run(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, stdout)) return *answered;
+    QuietenRuntimeFolderNote();
     // The menu is part of the window's fixed layout, so it stays in the window on every desktop; that
     // also spares the start-up the question to the session bus whether a desktop-wide menu is there.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

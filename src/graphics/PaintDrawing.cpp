@@ -116,8 +116,11 @@ std::string ShownText(std::string_view text, bool& underline)
     return out;
 }
 
-void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t, const Rect& clip,
-                  const DrawingStyle& style)
+namespace {
+
+// The parts [first, last) of the drawing.
+void PaintParts(Surface& g, const Drawing& drawing, size_t first, size_t last, const DrawingTransform& t,
+                const Rect& clip, const DrawingStyle& style)
 {
     const DrawingBounds shown = t.Shown(clip);
     const double k = t.Scale();
@@ -143,7 +146,8 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
     };
     std::vector<std::pair<Point, Point>> batch;
 
-    for (const Drawing::Part& part : drawing.Parts()) {
+    for (size_t index = first; index < last && index < drawing.Parts().size(); ++index) {
+        const Drawing::Part& part = drawing.Parts()[index];
         if (part.empty || !part.bounds.Intersects(shown)) continue;
         // A part wholly in view needs no test of each entity against the view.
         const bool whole = part.bounds.left >= shown.left && part.bounds.right <= shown.right &&
@@ -178,6 +182,20 @@ void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t,
     g.SetTextColor(oldText);
     g.SelectBrush(oldBrush);
     g.SelectPen(oldPen);
+}
+
+}  // namespace
+
+void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t, const Rect& clip,
+                  const DrawingStyle& style)
+{
+    PaintParts(g, drawing, 0, drawing.Parts().size(), t, clip, style);
+}
+
+void PaintDrawingPart(Surface& g, const Drawing& drawing, size_t part, const DrawingTransform& t, const Rect& clip,
+                      const DrawingStyle& style)
+{
+    PaintParts(g, drawing, part, part + 1, t, clip, style);
 }
 
 }  // namespace gfx

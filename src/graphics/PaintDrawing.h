@@ -40,6 +40,11 @@ struct DrawingStyle {
 void PaintDrawing(Surface& g, const Drawing& drawing, const DrawingTransform& t, const Rect& clip,
                   const DrawingStyle& style = {});
 
+// The same for one part of the drawing (an index of Drawing::Parts(): a sheet's, or the last, of the
+// entities on no sheet), for a view that places each sheet where it likes.
+void PaintDrawingPart(Surface& g, const Drawing& drawing, size_t part, const DrawingTransform& t, const Rect& clip,
+                      const DrawingStyle& style = {});
+
 // A text as a reader shows it: the diameter code "%%C" (either case) as "⌀" and the underline
 // code "%%u" taken out; `underline` tells whether any was there.
 std::string ShownText(std::string_view text, bool& underline);
