@@ -81,6 +81,7 @@ CInputDlg::CInputDlg(const Project& project, QWidget* parent)
     Edit(this, QStringLiteral("openingDistance"), 107, 297, 40, 14);
     Label(this, QStringLiteral("Модуль деформации кладки E, МПа"), 162, 297, 77, 24);
     Edit(this, QStringLiteral("masonryModulus"), 240, 297, 40, 14);
+    KeepLabelsOffFields(this);
     for (size_t i = 0; i < edits_.size(); ++i) {
         const std::string_view key = sectionfields::InputFields()[i].key;
         edits_[i] = findChild<QLineEdit*>(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));

@@ -83,6 +83,7 @@ CiniDlg::CiniDlg(const ProjectSettings& settings, QWidget* parent) : QDialog(par
     Label(this, QStringLiteral("мм"), 256, 153, 13, 9);
     bottomTransverseMaxSpacing_ = Edit(this, QStringLiteral("bottomTransverseMaxSpacing"), 231, 168, 24, 13);
     Label(this, QStringLiteral("мм"), 256, 170, 13, 9);
+    KeepLabelsOffFields(this);
 
     // Shown rounded, and stored as shown when "ОК" is pressed without touching it.
     values_.pileSide = RoundTo(settings.pileSide, 2);

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <climits>
 
 #include "model/NumberFormat.h"
 #include "ui/DialogUnits.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr double kListHeight = 13;
 // Pixels a text box keeps free beside its widest line.
 constexpr int kTextSpare = 2;
+// Pixels at least between a label's text and the field on its right.
+constexpr int kLabelGap = 4;
 // Qt's line edit sets its text this far in from its contents on each side.
 constexpr int kLineEditInset = 2;
 // The smallest type a whole text is set in: still read at a glance.
@@ -120,6 +123,36 @@ QLabel* Label(QWidget* dialog, const QString& text, double x, double y, double w
     label->setWordWrap(true);
     label->setGeometry(FittingBox(label->fontMetrics(), text, du::Rect(x, y, w, h), align));
     return label;
+}
+
+int TextRight(const QLabel& label)
+{
+    const QRect laidOut = label.fontMetrics().boundingRect(QRect(0, 0, label.width() - kTextSpare, 10000),
+                                                           Qt::TextWordWrap | Qt::AlignLeft, label.text());
+    const QRect box = label.geometry();
+    if (label.alignment() & Qt::AlignRight) return box.right();
+    if (label.alignment() & Qt::AlignHCenter) return box.center().x() + (laidOut.width() + 1) / 2;
+    return box.left() + laidOut.width();
+}
+
+void KeepLabelsOffFields(QWidget* dialog)
+{
+    const auto labels = dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const auto fields = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        const QRect box = label->geometry();
+        // The nearest field on the label's right, level with it, and the nearest on its left.
+        int right = INT_MAX, left = 0;
+        for (const QLineEdit* field : fields) {
+            const QRect f = field->geometry();
+            if (f.bottom() < box.top() || f.top() > box.bottom()) continue;
+            if (f.left() >= box.left()) right = std::min(right, f.left());
+            else left = std::max(left, f.right() + 1);
+        }
+        const int overlap = TextRight(*label) + kLabelGap - right;
+        if (right == INT_MAX || overlap <= 0) continue;
+        label->move(box.left() - std::min(overlap, std::max(0, box.left() - left - kLabelGap)), box.top());
+    }
 }
 
 QLineEdit* Edit(QWidget* dialog, const QString& name, double x, double y, double w, double h)

@@ -36,6 +36,14 @@ QPushButton* Button(QWidget* dialog, const QString& text, double x, double y, do
 QComboBox* List(QWidget* dialog, const QString& name, const QStringList& items, double x, double y, double w,
                 double droppedHeight);
 
+// The right end of a label's text as it is set in its box (wrapped, aligned), in the dialog's pixels.
+int TextRight(const QLabel& label);
+// Moves every label whose text comes closer than a few pixels to a field on its right further left,
+// into the room it has there, so that no text touches its field: a text grown to fit its glyphs
+// would otherwise run up against the field the template puts right after it. Call once all
+// controls are placed.
+void KeepLabelsOffFields(QWidget* dialog);
+
 // Fills a field so that it shows its text from the first character, however narrow it is.
 void ShowText(QLineEdit* edit, const QString& text);
 // A read-only field's whole text: in the dialog font where it fits, else in the largest smaller one
