@@ -9,9 +9,11 @@ namespace {
 TEST_F(MainWindowTest, CountFieldsShowEveryDigitOfLargeCounts)
 {
     window->show();
+    project.sectionCount = 424242;
+    window->RefreshCounts();
     QLineEdit* field = nullptr;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
-        if (edit->geometry().x() == du::X(641)) field = edit;
+        if (edit->text() == "424242") field = edit;
     ASSERT_NE(field, nullptr);
     const struct {
         int count;
