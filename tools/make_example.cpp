@@ -10,6 +10,7 @@
 #include "model/Project.h"
 
 using dunmalet::Project;
+using dunmalet::ProjectSettings;
 using dunmalet::SaveOutcome;
 using dunmalet::SaveProjectToPath;
 using dunmalet::Section;
@@ -48,9 +49,32 @@ std::vector<Input> Inputs(double lastPileLoad)
     };
 }
 
-bool Write(const char* path, const std::string& orderNumber, const std::vector<Input>& inputs)
+// The example a new user opens also meets the code rules the reinforcement check applies, where
+// its sections' geometry lets it: 12 mm bars at the least, the top bars 6 cm in (40 mm of cover
+// over the ends of the vertical bars), the bottom transverse bars 100 mm apart, free ends as long
+// as the laps of the cage joints, and as many flat cages, and pile rows staggered, as the bars and
+// the piles need.
+void MeetTheCheck(ProjectSettings& settings, std::vector<Input>& inputs)
+{
+    settings.minBarIndex = 3;
+    settings.topAxisDistance = 6;
+    settings.bottomTransverseMaxSpacing = 100;
+    const struct {
+        int freeEnd, flatCages, staggered;
+    } changes[] = {{1470, 3, 0}, {510, 3, 0}, {510, 6, 1}, {920, 10, 1}, {510, 3, 0}, {510, 3, 0}, {510, 14, 1}, {770, 4, 1}};
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i].freeX = inputs[i].freeY = changes[i].freeEnd;
+        inputs[i].flatCages = changes[i].flatCages;
+        inputs[i].staggered = changes[i].staggered;
+    }
+}
+
+bool Write(const char* path, const std::string& orderNumber, const std::vector<Input>& inputs,
+           const ProjectSettings& settings = {})
 {
     Project p;
+    p.settings = settings;
+    p.ComputeMaterialValues();
     p.settings.orderNumber = orderNumber;
     int number = 0;
     for (const Input& in : inputs) {
@@ -91,7 +115,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make-example WITH-ERRORS.dml EXAMPLE.dml\n");
         return 2;
     }
+    ProjectSettings checked;
+    std::vector<Input> done = Inputs(400);
+    MeetTheCheck(checked, done);
     const bool ok = Write(argv[1], "24-117 Жилой дом по ул. Садовой", Inputs(600)) &&
-                    Write(argv[2], "24-117", Inputs(400));
+                    Write(argv[2], "24-117", done, checked);
     return ok ? 0 : 1;
 }

@@ -66,3 +66,34 @@ TEST(CliCheck, ExitCodes)
     };
     for (const auto& c : cases) EXPECT_EQ(Cli(c.args).status, c.status) << c.args;
 }
+
+// The example a new user opens is done and meets every rule its sections' geometry allows. Two
+// remain: the 80 cm grillage of section 7 needs side-face bars its cages do not have, and the 40 cm
+// grillage of section 8 is too low for its end piles' 400 kN (Fc = 222.08 kN).
+TEST(CliCheck, TheExampleMeetsEveryRuleItsGeometryAllows)
+{
+    const std::string example = "'" DUNMALET_SOURCE_DIR "/examples/example.dml'";
+    const CommandResult text = Cli("check " + example);
+    EXPECT_EQ(text.status, 0);
+    const std::string findings = text.out.substr(text.out.find("\n\n") + 2);
+    EXPECT_EQ(findings,
+              "Сечение 7:\n"
+              "    расстояние по высоте между продольными стержнями у боковых граней (h > 700 мм) 650 мм > 400 мм; "
+              "у каждой боковой грани нужно продольных стержней не менее 1\n"
+              "Сечение 8:\n"
+              "    продавливание крайней сваей: Fc = 222.08 кН < N = 400.00 кН\n"
+              "\n"
+              "Остальные сечения удовлетворяют требованиям\n");
+
+    const std::string json = Cli("check " + example + " --json").out;
+    size_t failing = 0;
+    for (size_t at = json.find("\"ok\": false"); at != std::string::npos; at = json.find("\"ok\": false", at + 1)) ++failing;
+    EXPECT_EQ(failing, 2u) << "no ratio of bottom or top and no other finding fails";
+    for (const char* piece : {"\"rule\": \"side-bars\",\n          \"clause\": \"СП 63.13330.2018 п. 10.3.8\",\n"
+                              "          \"value\": 650,\n          \"limit\": 400,\n          \"unit\": \"мм\",\n"
+                              "          \"ok\": false,",
+                              "\"rule\": \"end-piles\",\n          \"clause\": \"СП 63.13330.2018 п. 8.1.46–8.1.52\",\n"
+                              "          \"value\": 222.075,\n          \"limit\": 400,\n          \"unit\": \"кН\",\n"
+                              "          \"ok\": false,"})
+        EXPECT_NE(json.find(piece), std::string::npos) << piece;
+}

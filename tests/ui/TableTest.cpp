@@ -190,6 +190,19 @@ TEST_F(TableTest, ADoneSectionWithRemarksHasAnAmberStatusAndItsFindingsAsTooltip
     EXPECT_EQ(hover(statusLeft + 10, 0), tip);
 }
 
+// The example a new user opens meets the check in all but two sections, whose geometry cannot.
+TEST_F(TableTest, TheExampleShowsRemarksOnlyWhereItsGeometryFallsShort)
+{
+    Project example;
+    ASSERT_EQ(OpenProjectFromPath(example, DUNMALET_SOURCE_DIR "/examples/example.dml"), OpenOutcome::Read);
+    CMyListCtrl exampleTable(example, owner, host.get());
+    exampleTable.RefillAll();
+    std::vector<bool> remarks;
+    for (int row = 0; row < exampleTable.RowCount(); ++row) remarks.push_back(exampleTable.HasRemarks(row));
+    EXPECT_EQ(remarks, (std::vector<bool>{false, false, false, false, false, false, true, true}));
+    EXPECT_EQ(exampleTable.RemarkCount(), 2);
+}
+
 TEST_F(TableTest, TooLongTextsEndInDotsWithoutBreakingACharacter)
 {
     // A recording surface advances 10 units per character.
