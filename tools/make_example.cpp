@@ -61,7 +61,7 @@ void MeetTheCheck(ProjectSettings& settings, std::vector<Input>& inputs)
     settings.bottomTransverseMaxSpacing = 100;
     const struct {
         int freeEnd, flatCages, staggered;
-    } changes[] = {{1470, 3, 0}, {510, 3, 0}, {510, 6, 1}, {920, 10, 1}, {510, 3, 0}, {510, 3, 0}, {510, 14, 1}, {770, 4, 1}};
+    } changes[] = {{1320, 3, 0}, {510, 3, 0}, {510, 6, 1}, {650, 10, 1}, {510, 3, 0}, {510, 3, 0}, {510, 14, 1}, {770, 4, 1}};
     for (size_t i = 0; i < inputs.size(); ++i) {
         inputs[i].freeX = inputs[i].freeY = changes[i].freeEnd;
         inputs[i].flatCages = changes[i].flatCages;
