@@ -168,14 +168,14 @@ Font SvgDocument::SelectFont(const Font& font)
 {
     const Font old = font_;
     font_ = font;
-    // The cell height is asked for; the em is what makes a cell of about that height, as the
-    // screen's font engine rounds both.
-    const double cellPerEm = double(metrics_.ascent - metrics_.descent) / metrics_.unitsPerEm;
+    // The cell height is asked for; the em is what makes a cell of about that height, and the
+    // cell and base line are then whole pixels, as the screen's font engine rounds them.
+    const double ascentPerEm = double(metrics_.ascent) / metrics_.unitsPerEm;
+    const double descentPerEm = -double(metrics_.descent) / metrics_.unitsPerEm;
     const int cell = std::max(1, font.height);
-    const long wholeCell = std::lround(cell * cellPerEm);
-    em_ = wholeCell > 0 ? std::max(1, static_cast<int>(std::lround(double(cell) * cell / wholeCell))) : cell;
-    cell_ = static_cast<int>(std::lround(em_ * cellPerEm));
-    ascent_ = static_cast<int>(std::lround(em_ * double(metrics_.ascent) / metrics_.unitsPerEm));
+    em_ = std::max(1, static_cast<int>(std::lround(cell / (ascentPerEm + descentPerEm))));
+    ascent_ = static_cast<int>(std::lround(em_ * ascentPerEm));
+    cell_ = ascent_ + static_cast<int>(std::lround(em_ * descentPerEm));
     return old;
 }
 
