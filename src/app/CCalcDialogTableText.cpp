@@ -6,6 +6,7 @@
 
 #include "app/CsvExportChoice.h"
 #include "platform/FileMessages.h"
+#include "calc/CalculateSections.h"
 #include "io/AtomicFile.h"
 #include "io/SectionTableText.h"
 #include "io/TextFileRead.h"
@@ -86,15 +87,22 @@ void CCalcDialog::AppendTableText(std::string_view text, const std::string& from
     }
     const int selectionBefore = table_->SelectionMark();
     const int first = static_cast<int>(project_.Sections().size());
-    tabletext::AppendCalculated(project_, parsed.sections);
     const int count = static_cast<int>(parsed.sections.size());
-    for (int row = first; row < first + count; ++row) table_->AppendRow();
+    // The rows are calculated and made aside, with room for them in the table and the history;
+    // running out of memory until the project has them leaves all three as they were, and after
+    // that none of them can fail: the paste is whole, with its undo step, or not there at all.
+    std::vector<std::unique_ptr<Section>> sections = dunmalet::CalculatedAside(project_, parsed.sections);
+    std::vector<CMyListCtrl::Row> rows = table_->PrepareRows(sections);
+    history_.ReserveStep();
+    project_.AppendSections(std::move(sections));
+    table_->AppendPreparedRows(std::move(rows));
     FocusTable();
     const int last = table_->RowCount() - 1;
     table_->SetSelectionMark(last);
     table_->SetRowSelectedFocused(last);
-    RefreshCounts();
-    SetCommandState(CommandState::HasSections);
     history_.RecordAppend(first, count, selectionBefore, last);
+    // The undo step is offered before the counts are made, which may still run out of memory.
     CommandDone();
+    SetCommandState(CommandState::HasSections);
+    RefreshCounts();
 }

@@ -16,6 +16,19 @@ bool CalculateSections(Project& project, const std::vector<std::unique_ptr<Secti
     return true;
 }
 
+std::vector<std::unique_ptr<Section>> CalculatedAside(Project& project, const std::vector<Section>& inputs)
+{
+    std::vector<std::unique_ptr<Section>> sections;
+    sections.reserve(inputs.size());
+    for (const Section& in : inputs) {
+        auto s = std::make_unique<Section>();
+        s->CopyInputsFrom(in);
+        SectionCalculator::Calculate(project, *s);
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
 CalculationState CalculationState::Of(const Project& project)
 {
     return CalculationState{project.settings, project.tables, project.scheme};

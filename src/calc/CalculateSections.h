@@ -19,6 +19,10 @@ struct Section;
 bool CalculateSections(Project& project, const std::vector<std::unique_ptr<Section>>& sections,
                        Progress* progress);
 
+// New sections with these inputs, calculated with the project's settings as a paste or an import
+// calculates them, and not yet in its list: a failure on the way leaves the list as it was.
+std::vector<std::unique_ptr<Section>> CalculatedAside(Project& project, const std::vector<Section>& inputs);
+
 // The project-wide state that calculating sections changes besides the sections: the settings, the
 // derived material values and the scheme values of the section calculated last. Kept before a
 // calculation that may be stopped, and put back when it is.

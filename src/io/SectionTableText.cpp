@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "calc/SectionCalculator.h"
+#include "calc/CalculateSections.h"
 #include "model/Cp1251.h"
 #include "model/FieldParsing.h"
 #include "model/NumberFormat.h"
@@ -430,12 +430,7 @@ Parsed Parse(std::string_view text, const ProjectSettings& settings)
 
 void AppendCalculated(Project& project, const std::vector<Section>& sections)
 {
-    for (const Section& in : sections) {
-        Section& s = project.AppendSection();
-        s.CopyInputsFrom(in);
-        SectionCalculator::Calculate(project, s);
-    }
-    project.Recount();
+    project.AppendSections(CalculatedAside(project, sections));
 }
 
 }  // namespace tabletext

@@ -19,6 +19,8 @@ Section InputsOf(const Section& s)
 
 void EditHistory::Record(Step step)
 {
+    // Room first: running out of memory leaves the steps to redo in place.
+    steps_.reserve(done_ + 1);
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
     if (saved_ && *saved_ > done_) saved_.reset();
     steps_.push_back(std::move(step));

@@ -31,6 +31,9 @@ public:
     void RecordEdit(int position, const Section& inputsBefore, int selectionBefore, int selectionAfter);
     void RecordDelete(int position, const Section& removed, int selectionBefore, int selectionAfter);
     void RecordSettings(const ProjectSettings& before, int selectionBefore, int selectionAfter);
+    // Room for one more step, made before a command changes the project, so that recording the
+    // append it makes cannot fail afterwards.
+    void ReserveStep() { steps_.reserve(steps_.size() + 1); }
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }

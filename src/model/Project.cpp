@@ -61,6 +61,13 @@ Section& Project::InsertSection(int position)
     return **sections_.insert(sections_.begin() + at, std::make_unique<Section>());
 }
 
+void Project::AppendSections(std::vector<std::unique_ptr<Section>> sections)
+{
+    sections_.reserve(sections_.size() + sections.size());
+    for (auto& s : sections) sections_.push_back(std::move(s));
+    Recount();
+}
+
 void Project::RemoveSection(int position)
 {
     if (position >= 0 && position < static_cast<int>(sections_.size()))

@@ -43,6 +43,8 @@ public:
     // A new section with zero results at a position from 0 to the count (the end); the caller fills,
     // calculates, recounts.
     Section& InsertSection(int position);
+    // Appends sections made aside, all of them or, when memory runs out, none; recounts.
+    void AppendSections(std::vector<std::unique_ptr<Section>> sections);
     void RemoveSection(int position);
     void ClearSections();
     // Replaces the whole list (the file reader's last step).

@@ -195,6 +195,24 @@ void CMyListCtrl::AppendRow()
     viewport()->update();
 }
 
+std::vector<CMyListCtrl::Row> CMyListCtrl::PrepareRows(const std::vector<std::unique_ptr<Section>>& sections)
+{
+    std::vector<Row> rows;
+    rows.reserve(sections.size());
+    for (const auto& s : sections) rows.push_back(RowOf(*s));
+    rows_.reserve(rows_.size() + rows.size());
+    return rows;
+}
+
+void CMyListCtrl::AppendPreparedRows(std::vector<Row> rows)
+{
+    for (Row& r : rows) rows_.push_back(std::move(r));
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    ScrollToRow(RowCount() - 1);
+    viewport()->update();
+}
+
 void CMyListCtrl::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount()) return;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,20 @@ public:
     void SetColours(const Colours& colours);
     const Colours& GetColours() const { return colours_; }
 
+    // A row as the table shows it.
+    struct Row {
+        RowTexts texts;
+        bool remarks = false;
+    };
+
     // Row operations of the main window. Rows and sections are in the same order.
     void AppendRow();             // adds, fills from its section and scrolls it into view
+    // For a command that appends sections and their rows together or not at all: the rows of
+    // sections made aside, and room for them in the table (this may run out of memory, and shows
+    // nothing); then, once the sections are in the project, the rows, which cannot fail. The last
+    // is scrolled into view.
+    std::vector<Row> PrepareRows(const std::vector<std::unique_ptr<dunmalet::Section>>& sections);
+    void AppendPreparedRows(std::vector<Row> rows);
     void DeleteRow(int row);
     void FillRow(int row);
     void DeleteAllRows();
@@ -134,10 +147,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct Row {
-        RowTexts texts;
-        bool remarks = false;
-    };
     Row RowOf(const dunmalet::Section& section) const;
     int RowsFromTopToEnd() const;
     int RowAt(int y) const;

@@ -108,4 +108,41 @@ TEST_F(OutOfMemoryTest, AnOpenThatRunsOutOfMemoryKeepsTheProject)
     ExpectStillSavable();
 }
 
+// The rows of a paste are calculated aside and go into the project, the table and the history
+// together: a failure anywhere leaves the project as the table shows it, with or without the whole
+// paste and its one undo step.
+TEST_F(OutOfMemoryTest, APasteThatRunsOutOfMemoryAppendsEveryRowWithItsUndoStepOrNone)
+{
+    OpenExample();
+    window->Table().SetSelectionMark(-1);
+    window->OnCopyToClipboard();
+    const std::string copied = services.clipboard;
+    const std::string rows = copied.substr(copied.find('\n') + 1);
+    services.clipboard = copied;
+    for (int k = 1; k < 5; ++k) services.clipboard += rows;  // 40 rows
+    window->SetModified();
+    const std::string bytes = SerializeProject(project);
+    int whole = 0;
+    const int struck = RunUnderFailures(
+        cmd::kPasteTable, [] {},
+        [&](bool) {
+            EXPECT_EQ(window->Table().RowCount(), static_cast<int>(project.Sections().size()));
+            if (project.Sections().size() == 8u) {
+                EXPECT_TRUE(SerializeProject(project) == bytes);
+                EXPECT_FALSE(window->IsCommandEnabled(cmd::kUndo));
+                return;
+            }
+            ++whole;
+            EXPECT_EQ(project.Sections().size(), 48u);
+            EXPECT_TRUE(window->RunCommand(cmd::kUndo));
+            EXPECT_EQ(project.Sections().size(), 8u);
+            EXPECT_EQ(window->Table().RowCount(), 8);
+            EXPECT_TRUE(SerializeProject(project) == bytes);
+            EXPECT_FALSE(window->IsCommandEnabled(cmd::kUndo));
+        });
+    EXPECT_GT(struck, 3);
+    EXPECT_GT(whole, 0);
+    ExpectStillSavable();
+}
+
 }  // namespace
