@@ -1,5 +1,7 @@
 #include "platform/QtPdfFileDevice.h"
 
+#include <cerrno>
+
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -34,8 +36,11 @@ bool QtPdfFileDevice::EndDocument()
     if (!ended) return false;
     buffer_.close();
     const std::string path = path_.toStdString();
+    int error = 0;
     if (bytes_.isEmpty() ||
-        !WriteFileAtomically(path, std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())))) {
+        !WriteFileAtomically(path, std::string_view(bytes_.constData(), static_cast<size_t>(bytes_.size())), &error)) {
+        // The report names the system's reason from errno.
+        errno = error;
         if (onWriteFailure_) onWriteFailure_();
     }
     return true;

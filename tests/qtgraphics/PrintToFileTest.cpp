@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -101,11 +102,17 @@ TEST_F(PrintToFile, AFailedWriteKeepsTheOldFileAndIsReported)
     // Read-only by its mode (refused also for root), and a folder that does not exist.
     std::ofstream(target, std::ios::binary) << "old pdf";
     ASSERT_EQ(chmod(target.c_str(), 0444), 0);
-    for (const fs::path& path : {target, dir / "missing" / "x.pdf"}) {
+    // The report can name the system's reason.
+    for (const auto& [path, reason] : {std::pair{target, EACCES}, std::pair{dir / "missing" / "x.pdf", ENOENT}}) {
         failures = 0;
-        auto device = PrintDeviceFor(PdfPrinter(path, QPageLayout::Portrait), [&] { ++failures; });
+        int seen = 0;
+        auto device = PrintDeviceFor(PdfPrinter(path, QPageLayout::Portrait), [&] {
+            ++failures;
+            seen = errno;
+        });
         PrintTwoSheets(*device);
         EXPECT_EQ(failures, 1) << path;
+        EXPECT_EQ(seen, reason) << path;
     }
     EXPECT_EQ(Read(target), "old pdf");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
