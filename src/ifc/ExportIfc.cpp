@@ -49,8 +49,8 @@ int ExportIfc(const Project& project, const std::string& path, std::time_t time,
     };
     if (!file.Ok()) return cannotCreate();
     AtomicFileOutput out(file);
-    const size_t slash = path.find_last_of('/');
-    const IfcFileInfo info{slash == std::string::npos ? path : path.substr(slash + 1), time};
+    // The name without its folder, whichever separators the system's paths have.
+    const IfcFileInfo info{FileNamePart(path), time};
     // Returning without a commit removes what was written.
     switch (Write(project, info, out, progress)) {
     case Outcome::Stopped: return kExportStopped;

@@ -231,13 +231,18 @@ TEST(IfcExport, AStoppedOrFailedExportLeavesTheOldFile)
     EXPECT_EQ(ExportIfc(p, (dir / "missing" / "model.ifc").string(), 0, nullptr, &error), kExportCannotCreate);
     EXPECT_NE(error, 0);
     EXPECT_EQ(ExportIfc(Project(), path, 0), kExportNoSections);
-    std::ifstream in(path);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    {
+        // Closed before the file is replaced: Windows replaces no file that is open.
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
     EXPECT_EQ(ExportIfc(p, path, 0), kExportDone);
-    std::ifstream written(path);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Model(p));
+    {
+        std::ifstream written(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Model(p));
+    }
     fs::remove_all(dir);
 }
 
