@@ -1,16 +1,14 @@
 // libFuzzer target: any accepted project (settings, drawing scale, bedding, section numbers and
 // cage marks varied) must export a well-formed drawing: CR LF lines in code/value pairs, every
-// group code an integer, no control character in a value, and the closing EOF. The file written in
-// rounds on several threads must be the same, byte for byte.
+// group code an integer, no control character in a value, and the closing EOF. The file written
+// to an output as it is made must be the same, byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "dxf/DxfWriter.h"
 #include "dxf/ExportDrawing.h"
-#include "dxf/ParallelDxfWriter.h"
 #include "fuzz/FuzzInput.h"
 #include "io/ByteOutput.h"
 
@@ -73,17 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!fuzzinput::FillDoneProject(b, p, 30)) return 0;
     const std::string whole = BuildDrawing(p);
     if (!WellFormed(whole)) __builtin_trap();
-    // Rounds small enough that every drawing is cut many times, at any entity, or large enough to be
-    // formatted in several pieces at once.
-    const size_t round = size % 2 ? 1 + size % 97 : 4096 + size % 8000;
     Collected out;
-    {
-        dunmalet::ParallelDxfWriter w(dunmalet::DxfWriter::HeaderText(static_cast<int>(p.Sections().size())), out,
-                                      round, 3);
-        if (!dunmalet::LayOutDrawing(p, w) || !w.Flush()) __builtin_trap();
-    }
+    if (!dunmalet::WriteDrawing(p, out)) __builtin_trap();
     if (out.bytes != whole) {
-        std::fprintf(stderr, "the drawing written in rounds differs\n");
+        std::fprintf(stderr, "the drawing written to an output differs\n");
         __builtin_trap();
     }
     return 0;

@@ -9,7 +9,6 @@
 #include "dxf/ElementSheets.h"
 #include "dxf/Materials.h"
 #include "dxf/NumberCrossSections.h"
-#include "dxf/ParallelDxfWriter.h"
 #include "dxf/SectionSheets.h"
 #include "dxf/SheetFrame.h"
 #include "dxf/Specification.h"
@@ -58,17 +57,9 @@ enum class Outcome { Written, Stopped, WriteFailed };
 
 Outcome Write(Project& project, ByteOutput& out, Progress* progress)
 {
-    const auto write = [&](auto& w) {
-        if (!LayOutDrawing(project, w, progress)) return Outcome::Stopped;
-        return w.Flush() ? Outcome::Written : Outcome::WriteFailed;
-    };
-    const std::string header = DxfWriter::HeaderText(static_cast<int>(project.Sections().size()));
-    if (ParallelDxfWriter::PaysOff()) {
-        ParallelDxfWriter w(header, out);
-        return write(w);
-    }
-    DxfWriter w(header, out);
-    return write(w);
+    DxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())), out);
+    if (!LayOutDrawing(project, w, progress)) return Outcome::Stopped;
+    return w.Flush() ? Outcome::Written : Outcome::WriteFailed;
 }
 
 int CageSheetCount(size_t sections) { return static_cast<int>((sections + kSectionsPerSheet - 1) / kSectionsPerSheet); }

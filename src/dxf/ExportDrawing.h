@@ -37,8 +37,7 @@ enum ExportResult {
 
 // Writes the drawing to path as it is made, replacing an existing file only once the new one is
 // complete; a failed or stopped export leaves the previous file as it was and nothing beside it.
-// For kExportCannotCreate, *error (when given) is the system's reason of the first step that failed,
-// on whichever thread it failed.
+// For kExportCannotCreate, *error (when given) is the system's reason of the first step that failed.
 int ExportDrawing(Project& project, const std::string& path, Progress* progress = nullptr, int* error = nullptr);
 
 }  // namespace dunmalet

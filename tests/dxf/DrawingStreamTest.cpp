@@ -11,7 +11,6 @@
 #include "dxf/DxfTestSupport.h"
 #include "dxf/DxfWriter.h"
 #include "dxf/ExportDrawing.h"
-#include "dxf/ParallelDxfWriter.h"
 #include "io/ByteOutput.h"
 #include "model/Progress.h"
 
@@ -94,24 +93,7 @@ TEST(DrawingStream, ALargeDrawingGoesOutInBlocksOfAFewMegabytesThatMakeTheSameFi
     EXPECT_EQ(out.Joined(), BuildDrawing(p));
 }
 
-TEST(DrawingStream, FormattingInRoundsOnSeveralThreadsMakesTheSameFile)
-{
-    // Rounds of one entity, rounds that end inside a polyline's handles, pieces of every size.
-    Project p;
-    Fill(p, 40);
-    const std::string expected = BuildDrawing(p);
-    const struct { size_t round; unsigned threads; } cases[] = {{1, 1}, {7, 3}, {5000, 8}, {9000, 2}, {1 << 20, 4}};
-    for (const auto& c : cases) {
-        PieceOutput out;
-        dunmalet::ParallelDxfWriter w(dunmalet::DxfWriter::HeaderText(static_cast<int>(p.Sections().size())), out,
-                                      c.round, c.threads);
-        ASSERT_TRUE(dunmalet::LayOutDrawing(p, w));
-        ASSERT_TRUE(w.Flush());
-        EXPECT_EQ(out.Joined(), expected) << c.round << " entities a round, " << c.threads << " threads";
-    }
-}
-
-TEST(DrawingStream, AnOutputThatThrowsWhileARoundIsWrittenReachesTheExport)
+TEST(DrawingStream, AnOutputThatThrowsWhileABlockIsWrittenReachesTheExport)
 {
     struct Throwing : ByteOutput {
         int writes = 0;
@@ -122,7 +104,7 @@ TEST(DrawingStream, AnOutputThatThrowsWhileARoundIsWrittenReachesTheExport)
         }
     } out;
     Project p;
-    Fill(p, 200);
+    Fill(p, 1000);
     EXPECT_THROW(WriteDrawing(p, out), std::bad_alloc);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,9 @@ TEST(ExportDrawing, WritesTheWholeFileAndReportsWhatHappened)
     EXPECT_EQ(bytes.rfind(DxfWriter::HeaderText(1), 0), 0u);
     EXPECT_TRUE(bytes.ends_with(DxfWriter::TrailerText()));
 
-    EXPECT_EQ(ExportDrawing(p, dir / "missing-folder/a.dxf"), -1);
+    int error = 0;
+    EXPECT_EQ(ExportDrawing(p, dir / "missing-folder/a.dxf", nullptr, &error), -1);
+    EXPECT_EQ(error, ENOENT);
     EXPECT_EQ(ExportDrawing(p, dir / "a.dxf/b.dxf"), -1);
     EXPECT_EQ(ReadFile(dir / "a.dxf"), bytes);
 }

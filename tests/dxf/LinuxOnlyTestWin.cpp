@@ -6,3 +6,8 @@ TEST(LinuxOnly, ExportCommandThroughTheShell)
     GTEST_SKIP() << "Linux-only: runs the tool through a POSIX shell; the Windows tool's export is compared with "
                     "the Linux one byte for byte by the Windows test script";
 }
+
+TEST(LinuxOnly, ExportFailureReasons)
+{
+    GTEST_SKIP() << "Linux-only: a file size limit (setrlimit) in a forked child";
+}
