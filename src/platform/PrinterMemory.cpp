@@ -7,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QSettings>
 
+#include "platform/SettingsCopy.h"
+
 namespace {
 
 const QString kPrinter = QStringLiteral("printer/name");
@@ -32,7 +34,8 @@ bool Offers(const QPrinter& printer, const QPageSize& size)
 
 void PrinterMemory::Apply(QPrinter& printer, QSizeF preferredMm, const QString& suggestedFile) const
 {
-    const QSettings settings(file_, QSettings::IniFormat);
+    SettingsCopy copy(file_);
+    const QSettings& settings = copy.Settings();
     const QString lastFile = settings.value(kFile).toString();
     const QString lastPrinter = settings.value(kPrinter).toString();
     const bool remembered = settings.contains(kToFile);
@@ -73,7 +76,8 @@ void PrinterMemory::Apply(QPrinter& printer, QSizeF preferredMm, const QString& 
 
 void PrinterMemory::Keep(const QPrinter& printer, QSizeF preferredMm) const
 {
-    QSettings settings(file_, QSettings::IniFormat);
+    SettingsCopy copy(file_);
+    QSettings& settings = copy.Settings();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     settings.setValue(kToFile, toFile);
     if (toFile) settings.setValue(kFile, printer.outputFileName());
@@ -85,4 +89,5 @@ void PrinterMemory::Keep(const QPrinter& printer, QSizeF preferredMm) const
     const QMarginsF m = layout.margins(QPageLayout::Millimeter);
     // Four numbers in one value: left, top, right, bottom.
     settings.setValue(group + "/margins", QRectF(m.left(), m.top(), m.right(), m.bottom()));
+    copy.Save();
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/FifoWatchdog.h"
+#include "support/FifoWatchdog.h"
 #include "app/MainWindowFixture.h"
 #include "app/SettingsFile.h"
 

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "app/FakeServices.h"
-#include "app/FifoWatchdog.h"
+#include "support/FifoWatchdog.h"
 #include "platform/QtUiServices.h"
 
 namespace fs = std::filesystem;
