@@ -1,23 +1,14 @@
 #include "app/AllocationFailure.h"
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
+
+#include "app/AllocationCaller.h"
 
 namespace {
 std::atomic<long> g_countdown{0};
 std::atomic<bool> g_thrown{false};
-
-// Qt is not exception-safe (its destructors are noexcept), so a failure inside Qt's own code ends
-// any Qt program: only allocations that the program's code and the C++ library make are failed.
-bool MadeByQt(const void* caller)
-{
-    Dl_info info{};
-    return dladdr(caller, &info) != 0 && info.dli_fname != nullptr && std::strstr(info.dli_fname, "libQt6") != nullptr;
-}
 
 void* Allocate(std::size_t size, const void* caller)
 {

@@ -2,8 +2,6 @@
 #include "app/MainWindowFixture.h"
 #include "app/SettingsFile.h"
 
-#include <sys/stat.h>
-
 using dunmalet::Project;
 
 namespace {
@@ -55,12 +53,4 @@ TEST_F(MainWindowTest, WithoutAWritableProgramFolderTheColourLivesInTheConfigFol
     Project other;
     CCalcDialog next(other, services);
     EXPECT_EQ(next.Table().GetColours().oddBack, (gfx::Color{1, 2, 3}));
-}
-
-TEST_F(MainWindowTest, APipeInPlaceOfTheSettingsFileDoesNotHoldUpTheStart)
-{
-    ASSERT_EQ(mkfifo((services.exeDir + "/dunmalet.ini").c_str(), 0600), 0);
-    Project other;
-    CCalcDialog next(other, services);
-    EXPECT_EQ(next.Table().GetColours().oddBack, settingsfile::kDefaultOddRowColour);
 }

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+// The cases of the window's tests that need what only a POSIX system has.
+TEST(LinuxOnly, WindowCases)
+{
+    GTEST_SKIP() << "Linux-only: a FIFO in place of the settings file (BackgroundColourTestPosix), hostile "
+                    "configuration files and Qt's dialog state as FIFOs and by file mode "
+                    "(HostileConfigFilesTestPosix, QtDialogStateTestPosix)";
+}
