@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ShippedFiles.h"
 #include "platform/UiServices.h"
 
 // One QApplication for a test program; offscreen, with the program's dialog font.
@@ -22,6 +23,7 @@ inline void EnsureQtApp()
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
+        LoadShippedFonts();
     }
 }
 

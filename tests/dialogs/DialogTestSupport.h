@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ShippedFiles.h"
+
 // Widgets need an application object; the tests run on the offscreen platform.
 inline void EnsureApplication()
 {
@@ -22,6 +24,7 @@ inline void EnsureApplication()
     // Never destroyed: a static one would go after Qt's own statics (the keyboard device of a
     // synthetic key event among them) and crash the program on exit.
     new QApplication(argc, argv);
+    LoadShippedFonts();
 }
 
 // Collects the validation texts a dialog shows, in place of the message box.
