@@ -2,8 +2,9 @@
 # Qt's Russian translation, the help page), so that the program, the command-line tool and the tests
 # run from the build tree as from the installed folder, whose layout is the same and flat.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(CMAKE_INSTALL_BINDIR "." CACHE PATH "Executables, in the program's folder")
-set(CMAKE_INSTALL_LIBEXECDIR "." CACHE PATH "The drawing helper, beside the tool")
+# Plain variables: Qt's package has set GNUInstallDirs' cached ones already.
+set(CMAKE_INSTALL_BINDIR .)
+set(CMAKE_INSTALL_LIBEXECDIR .)
 enable_language(RC)
 
 # Liberation Sans measures like Arial and is what the program draws with; Windows lacks it.
