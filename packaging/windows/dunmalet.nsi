@@ -1,6 +1,7 @@
 ; The Windows installer. scripts/build-windows runs makensis with VERSION, ICON, FILES and UNFILES
 ; (the lists of what to install and remove, made from the folder the zip holds) and OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit program: it sees the 64-bit registry and Program Files as they are.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
@@ -21,7 +22,6 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -39,16 +39,10 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "Программе нужна 64-разрядная Windows."
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
