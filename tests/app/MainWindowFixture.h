@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/CCalcDialog.h"
+#include "app/Utf8Path.h"
 #include "app/Commands.h"
 #include "app/FakeServices.h"
 #include "model/Project.h"
@@ -66,7 +67,7 @@ protected:
             if (window->Button(b)->isEnabled()) on.insert(b);
         return on;
     }
-    static bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+    static bool FileExists(const std::string& path) { return std::filesystem::exists(Utf8Path(path)); }
     // The window's file messages: the program's text, then the file and the system's reason.
     static std::string CannotOpenText(const std::string& path, int error = ENOENT)
     {

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/MainWindowFixture.h"
+#include "app/Utf8Path.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         services.answers.push_back(Answer::Ok);
         window->OnDeleteSection();
     }
-    std::uintmax_t Size(const std::string& path) const { return std::filesystem::file_size(path); }
+    std::uintmax_t Size(const std::string& path) const { return std::filesystem::file_size(Utf8Path(path)); }
     // Whatever the user's rights: a folder where the file was cannot be replaced by a file.
     void MakeOwnFileUnwritable()
     {

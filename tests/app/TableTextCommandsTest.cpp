@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/MainWindowFixture.h"
+#include "app/Utf8Path.h"
 #include "io/SectionTableText.h"
 
 namespace tabletext = dunmalet::tabletext;
@@ -30,7 +31,7 @@ protected:
     }
     static std::string Slurp(const std::string& path)
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(Utf8Path(path), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
