@@ -5,5 +5,6 @@ TEST(LinuxOnly, WindowCases)
 {
     GTEST_SKIP() << "Linux-only: a FIFO in place of the settings file (BackgroundColourTestPosix), hostile "
                     "configuration files and Qt's dialog state as FIFOs and by file mode "
-                    "(HostileConfigFilesTestPosix, QtDialogStateTestPosix)";
+                    "(HostileConfigFilesTestPosix, QtDialogStateTestPosix), the program's help printed with no display, "
+                    "run through the POSIX shell (CommandLineTestPosix)";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -30,7 +31,9 @@ TEST(PrinterMemory, TheDrawingStartsOnItsOwnPaperAndEveryPrintoutOnTheLastChosen
         EXPECT_EQ(layout.pageSize().id(), QPageSize::A2);
         EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
         EXPECT_EQ(layout.margins(QPageLayout::Millimeter), QMarginsF());
-        EXPECT_EQ(printer.outputFileName(), "/projects/example.pdf");
+        // Made absolute as the system makes it (on Windows with the current drive).
+        EXPECT_EQ(QFileInfo(printer.outputFileName()).absoluteFilePath(),
+                  QFileInfo(QStringLiteral("/projects/example.pdf")).absoluteFilePath());
     }
     {
         // The user prints the drawing on A3 portrait into another folder.
