@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
