@@ -89,8 +89,11 @@ TEST_F(MainWindowTest, ModelExportStandsBelowTheDrawingAndRefusesWhatTheExportRe
     services.progressTexts.clear();
     services.savePaths = {Path("model.ifc")};
     window->OnExportIfc();  // "Отмена"
-    std::ifstream kept(Path("model.ifc"));
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous model");
+    {
+        // Closed before the next export: Windows does not replace a file that is open.
+        std::ifstream kept(Path("model.ifc"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the previous model");
+    }
     EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Сохранение модели..."});
 
     services.stopProgressAt = SIZE_MAX;
