@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/MainWindowFixture.h"
+#include "app/Utf8Path.h"
 
 // An installed program: bin/ beside share/dunmalet/, the help page in share/dunmalet/help/ and the
 // settings in the user's configuration folder, even with a writable bin/.
@@ -11,7 +12,7 @@ TEST_F(MainWindowTest, AnInstalledProgramUsesTheSharedHelpAndTheConfigFolder)
 {
     const std::string shared = Path("share/dunmalet/help");
     std::filesystem::create_directories(shared);
-    std::ofstream(shared + "/О программе.htm") << "<html></html>";
+    std::ofstream(Utf8Path(shared + "/О программе.htm")) << "<html></html>";
     window->OnShowHelp();
     EXPECT_EQ(services.shellOpened, std::vector<std::string>{Path("share/dunmalet/help/О программе.htm")});
 
@@ -22,7 +23,7 @@ TEST_F(MainWindowTest, AnInstalledProgramUsesTheSharedHelpAndTheConfigFolder)
 
     // A page beside the executable still comes first.
     std::filesystem::create_directories(services.exeDir + "/Help");
-    std::ofstream(services.exeDir + "/Help/О программе.htm") << "<html></html>";
+    std::ofstream(Utf8Path(services.exeDir + "/Help/О программе.htm")) << "<html></html>";
     services.shellOpened.clear();
     window->OnShowHelp();
     EXPECT_EQ(services.shellOpened, std::vector<std::string>{services.exeDir + "/Help/О программе.htm"});
