@@ -19,7 +19,7 @@ for line in "$@"; do
     read -ra words <<< "$line"
     [[ $line == *' ' ]] && words+=("")
     COMP_WORDS=("${words[@]}") COMP_CWORD=$((${#words[@]} - 1)) COMPREPLY=()
-    spec=$(complete -p "${words[0]}") && function=${spec#*-F } && "${function%% *}"
+    registered=$(complete -p "${words[0]}") && function=${registered#*-F } && "${function%% *}"
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
 done
 )";
