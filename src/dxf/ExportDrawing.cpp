@@ -13,8 +13,6 @@
 #include "dxf/SheetFrame.h"
 #include "dxf/Specification.h"
 #include "dxf/SteelSchedule.h"
-#include "io/AtomicFile.h"
-#include "io/AtomicFileOutput.h"
 #include "io/ByteOutput.h"
 #include "model/Progress.h"
 #include "model/Project.h"
@@ -53,13 +51,11 @@ void DrawCageSheet(DrawingSink& w, int x0, SectionSpan group, size_t remaining, 
     }
 }
 
-enum class Outcome { Written, Stopped, WriteFailed };
-
-Outcome Write(Project& project, ByteOutput& out, Progress* progress)
+WriteOutcome Write(Project& project, ByteOutput& out, Progress* progress)
 {
     DxfWriter w(DxfWriter::HeaderText(static_cast<int>(project.Sections().size())), out);
-    if (!LayOutDrawing(project, w, progress)) return Outcome::Stopped;
-    return w.Flush() ? Outcome::Written : Outcome::WriteFailed;
+    if (!LayOutDrawing(project, w, progress)) return WriteOutcome::Stopped;
+    return w.Flush() ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }
 
 int CageSheetCount(size_t sections) { return static_cast<int>((sections + kSectionsPerSheet - 1) / kSectionsPerSheet); }
@@ -109,26 +105,13 @@ std::string BuildDrawing(Project& project)
 
 bool WriteDrawing(Project& project, ByteOutput& out, Progress* progress)
 {
-    return Write(project, out, progress) == Outcome::Written;
+    return Write(project, out, progress) == WriteOutcome::Written;
 }
 
 int ExportDrawing(Project& project, const std::string& path, Progress* progress, int* error)
 {
     if (project.Sections().empty()) return kExportNoSections;
-    AtomicFileWriter file(path);
-    const auto cannotCreate = [&] {
-        if (error) *error = file.Error();
-        return kExportCannotCreate;
-    };
-    if (!file.Ok()) return cannotCreate();
-    AtomicFileOutput out(file);
-    // Returning without a commit removes what was written.
-    switch (Write(project, out, progress)) {
-    case Outcome::Stopped: return kExportStopped;
-    case Outcome::WriteFailed: return cannotCreate();
-    case Outcome::Written: break;
-    }
-    return file.Commit() ? kExportDone : cannotCreate();
+    return ExportAtomically(path, [&](ByteOutput& out) { return Write(project, out, progress); }, error);
 }
 
 }  // namespace dunmalet

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "io/AtomicExport.h"
+
 namespace dunmalet {
 
 class ByteOutput;
@@ -28,12 +30,6 @@ std::string BuildDrawing(Project& project);
 // False when progress asked to stop or a write failed.
 bool WriteDrawing(Project& project, ByteOutput& out, Progress* progress = nullptr);
 
-enum ExportResult {
-    kExportDone = 0,
-    kExportNoSections = 1,   // nothing is written
-    kExportCannotCreate = -1,
-    kExportStopped = 2,      // the progress asked to stop; nothing is written
-};
 
 // Writes the drawing to path as it is made, replacing an existing file only once the new one is
 // complete; a failed or stopped export leaves the previous file as it was and nothing beside it.

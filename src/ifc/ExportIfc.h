@@ -24,7 +24,7 @@ struct IfcFileInfo {
 // to stop or a write failed. Every section must be done.
 bool WriteIfc(const Project& project, const IfcFileInfo& info, ByteOutput& out, Progress* progress = nullptr);
 
-// The same written to path atomically, with the drawing export's results (kExportDone and the rest);
+// The same written to path atomically (ExportAtomically: kExportDone and the rest);
 // *error is the system's reason when the file cannot be written.
 int ExportIfc(const Project& project, const std::string& path, std::time_t time, Progress* progress = nullptr,
               int* error = nullptr);
